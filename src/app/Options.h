@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The command line of the game executable.
+struct Options {
+  bool headless = false;
+  uint64_t seed = 0;
+  bool seedGiven = false;
+  std::optional<std::string> dataDir;
+  std::string assetsDir;
+  float frameTime = 1.0f / 60.0f;
+  std::optional<std::string> screenshot;
+  int screenshotFrames = 10;
+  bool help = false;
+};
+
+// Parses argv; on a bad option returns nothing and sets `error`.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+std::string Usage();
+
+}  // namespace app

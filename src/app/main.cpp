@@ -1,0 +1,44 @@
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "frontends/headless/HeadlessRunner.h"
+#include "platform/core/World.h"
+#include "platform/resources/Resources.h"
+#include "platform/util/Files.h"
+#include "platform/util/Log.h"
+#include "platform/util/Random.h"
+#include "scene/Scenes.h"
+
+#ifndef SIJI_ASSETS_DIR
+#define SIJI_ASSETS_DIR "assets"
+#endif
+
+int main(int argc, char** argv) {
+  std::string error;
+  const auto options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!options) {
+    std::cerr << error << '\n' << app::Usage();
+    return 2;
+  }
+  if (options->help) {
+    std::cout << app::Usage();
+    return 0;
+  }
+  platform::Resources::SetRoot(options->assetsDir.empty() ? SIJI_ASSETS_DIR : options->assetsDir);
+  if (options->dataDir) platform::Files::SetDataFolderOverride(*options->dataDir);
+  if (options->seedGiven) platform::Random::Shared().Seed(options->seed);
+
+  platform::World world;
+  scene::RegisterScenes(world);
+
+  if (options->headless) {
+    // Standard output carries the protocol; the log goes to standard error and to "state".
+    headless::HeadlessRunner runner(world, options->frameTime);
+    world.LoadSceneNow(scene::kMainScene);
+    return runner.Run(std::cin, std::cout);
+  }
+  std::cerr << "this build has no window front end; run with --headless\n";
+  return 1;
+}

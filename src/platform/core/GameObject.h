@@ -1,0 +1,122 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+
+namespace platform {
+
+class RectTransform;
+class World;
+
+// A node of the scene tree: a name, a tag, an active flag, a parent, children and components.
+// Every object carries a RectTransform as its first component. Objects are owned by their parent
+// (roots by the world); everyone else holds a Handle.
+class GameObject {
+ public:
+  GameObject(World& world, std::string name);
+  ~GameObject();
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& tag() const { return tag_; }
+  void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+  bool activeSelf() const { return activeSelf_; }
+  bool activeInHierarchy() const;
+  // Shows or hides the object. Components of objects that become active get Awake/OnEnable,
+  // those that become inactive get OnDisable and lose their routines, depth first, at once.
+  void SetActive(bool active);
+
+  GameObject* parent() const { return parent_; }
+  GameObject& root();
+  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  GameObject* FindChild(std::string_view name) const;
+  // Drawing order among siblings: later siblings draw over earlier ones.
+  int siblingIndex() const;
+  void SetSiblingIndex(int index);
+  void SetAsLastSibling();
+  // Moves this object under `newParent` (nullptr: a root), keeping its anchored position.
+  void SetParent(GameObject* newParent);
+
+  RectTransform& rect() const { return *rect_; }
+  World& world() const { return *world_; }
+  Handle<GameObject> handle() const {
+    return Handle<GameObject>(const_cast<GameObject*>(this), life_.Watch());
+  }
+  bool alive() const { return life_.alive(); }
+  bool destroyQueued() const { return destroyQueued_; }
+
+  // Adds a component. On a live, active object its Awake and OnEnable run before this returns;
+  // on an object still being built (scene or template) they run when the build completes.
+  template <class T, class... Args>
+  T& AddComponent(Args&&... args) {
+    static_assert(std::is_base_of_v<Component, T>);
+    auto component = std::make_unique<T>(std::forward<Args>(args)...);
+    T& ref = *component;
+    Attach(std::move(component));
+    return ref;
+  }
+
+  template <class T>
+  T* GetComponent() const {
+    for (const auto& c : components_)
+      if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
+    return nullptr;
+  }
+  template <class T>
+  Handle<T> GetHandle() const {
+    T* t = GetComponent<T>();
+    return t ? t->template handle<T>() : Handle<T>();
+  }
+  // Depth first, this object included.
+  template <class T>
+  T* GetComponentInChildren(bool includeInactive = false) const {
+    if (!includeInactive && !activeInHierarchy()) return nullptr;
+    if (T* t = GetComponent<T>()) return t;
+    for (const auto& child : children_)
+      if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+  }
+  template <class T>
+  T* GetComponentInParent() const {
+    for (const GameObject* o = this; o; o = o->parent_)
+      if (T* t = o->GetComponent<T>()) return t;
+    return nullptr;
+  }
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // The names from the root down, joined by "/". A name shared by earlier siblings gets "#k"
+  // (the k-th repeat), so every live object has a path of its own.
+  std::string Path() const;
+
+ private:
+  friend class World;
+  friend class Component;
+
+  void Attach(std::unique_ptr<Component> component);
+  void DeliverActivation(bool nowActive);
+  void DeliverActivationToComponent(Component& c, bool nowActive);
+  std::unique_ptr<GameObject> DetachFromParent();
+
+  World* world_;
+  std::string name_;
+  std::string tag_;
+  bool activeSelf_ = true;
+  bool live_ = false;  // built and awake-able; false while a scene or template is still building it
+  bool destroyQueued_ = false;
+  bool surviveSceneLoads_ = false;
+  GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  RectTransform* rect_ = nullptr;
+  Lifetime life_;
+};
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+// Thrown when code reaches through a handle whose object is gone. The engine catches it at the
+// boundary of the hook, handler or routine that made the call, logs it as an error and carries on:
+// the step that needed the object stops, the game does not.
+class MissingReference : public std::runtime_error {
+ public:
+  explicit MissingReference(const std::string& what) : std::runtime_error(what) {}
+};
+
+// A token that dies with the scene object or component that owns it.
+class Lifetime {
+ public:
+  Lifetime() : token_(std::make_shared<char>(0)) {}
+  Lifetime(const Lifetime&) = delete;
+  Lifetime& operator=(const Lifetime&) = delete;
+
+  std::weak_ptr<const void> Watch() const { return token_; }
+  void End() { token_.reset(); }
+  bool alive() const { return token_ != nullptr; }
+
+ private:
+  std::shared_ptr<char> token_;
+};
+
+// A reference to a component or scene object that knows when its target has been destroyed.
+// Keep handles, never raw pointers, across frames.
+template <class T>
+class Handle {
+ public:
+  Handle() = default;
+  Handle(std::nullptr_t) {}  // NOLINT: an empty reference, as a scene field starts
+  Handle(T* target, std::weak_ptr<const void> life) : ptr_(target), life_(std::move(life)) {}
+
+  // A handle to a base or derived class of the same object.
+  template <class U>
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& other)
+      : ptr_(other.raw()), life_(other.life()) {}  // NOLINT
+
+  bool alive() const { return ptr_ != nullptr && !life_.expired(); }
+  explicit operator bool() const { return alive(); }
+
+  // The target, or nullptr once it is gone.
+  T* get() const { return alive() ? ptr_ : nullptr; }
+
+  // The target; throws MissingReference when it is gone or was never set.
+  T& operator*() const { return *checked(); }
+  T* operator->() const { return checked(); }
+
+  void reset() {
+    ptr_ = nullptr;
+    life_.reset();
+  }
+
+  // Identity comparison: two handles are equal when they were made for the same target.
+  friend bool operator==(const Handle& a, const Handle& b) { return a.ptr_ == b.ptr_; }
+  bool Is(const void* target) const { return ptr_ == target; }
+
+  T* raw() const { return ptr_; }
+  const std::weak_ptr<const void>& life() const { return life_; }
+
+ private:
+  T* checked() const {
+    if (!alive()) throw MissingReference(ptr_ ? "使用了已销毁的对象" : "引用未设置");
+    return ptr_;
+  }
+
+  T* ptr_ = nullptr;
+  std::weak_ptr<const void> life_;
+};
+
+// Casts a handle down the class tree; an empty handle when the target is not a U.
+template <class U, class T>
+Handle<U> HandleCast(const Handle<T>& h) {
+  U* p = dynamic_cast<U*>(h.get());
+  return p ? Handle<U>(p, h.life()) : Handle<U>();
+}
+
+}  // namespace platform

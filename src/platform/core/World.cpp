@@ -1,0 +1,339 @@
+#include "platform/core/World.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/ui/RectTransform.h"
+#include "platform/util/Log.h"
+
+namespace platform {
+namespace {
+
+World* g_current = nullptr;
+
+// Time comparisons allow for the rounding of summed frame times (60 frames of 1/60 s are 1 s).
+constexpr double kTimeEpsilon = 1e-7;
+
+}  // namespace
+
+namespace detail {
+uint64_t CurrentFrame(const World& world) {
+  return world.frame();
+}
+double CurrentTime(const World& world) {
+  return world.time();
+}
+}  // namespace detail
+
+struct World::Running {
+  Routine routine;
+  Component* owner;
+  std::weak_ptr<const void> ownerLife;
+  bool cancelled = false;
+};
+
+// While a scene or template is being built, new objects stay asleep so that the builder can set
+// every field before any Awake runs.
+class World::BuildScope {
+ public:
+  explicit BuildScope(World& w) : w_(w) { ++w_.building_; }
+  ~BuildScope() { --w_.building_; }
+  BuildScope(const BuildScope&) = delete;
+  BuildScope& operator=(const BuildScope&) = delete;
+
+ private:
+  World& w_;
+};
+
+World::World() : audio_(std::make_unique<AudioSystem>()) {
+  g_current = this;
+}
+
+World::~World() {
+  // Tear down without running game hooks: the run is over.
+  routines_.clear();
+  roots_.clear();
+  if (g_current == this) g_current = nullptr;
+}
+
+World* World::Current() {
+  return g_current;
+}
+
+void World::Guarded(const char* what, const Component* component, const std::function<void()>& fn) {
+  try {
+    fn();
+  } catch (const std::exception& e) {
+    Log::Error(std::string("异常 ") + (component ? component->TypeName() + "." : "") + what + ": " +
+               e.what());
+  }
+}
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& ref = *object;
+  ref.parent_ = parent;
+  (parent ? parent->children_ : roots_).push_back(std::move(object));
+  if (building_ == 0 && (!parent || parent->live_)) Wake(ref);
+  return ref;
+}
+
+GameObject& World::Instantiate(const Prefab& prefab, GameObject* parent) {
+  GameObject* made = nullptr;
+  {
+    BuildScope scope(*this);
+    made = &CreateObject("object", parent);
+    prefab(*made);
+  }
+  if (building_ == 0 && (!parent || parent->live_)) Wake(*made);
+  return *made;
+}
+
+void World::Wake(GameObject& root) {
+  // Mark the whole tree live first, so an Awake that looks up its siblings finds them.
+  std::function<void(GameObject&)> markLive = [&](GameObject& o) {
+    o.live_ = true;
+    for (auto& c : o.children_) markLive(*c);
+  };
+  markLive(root);
+  if (root.activeInHierarchy()) root.DeliverActivation(true);
+}
+
+void World::Destroy(GameObject& object) {
+  if (object.destroyQueued_ || !object.alive()) return;
+  object.destroyQueued_ = true;
+  destroyQueue_.push_back(object.handle());
+}
+
+void World::DontDestroyOnLoad(GameObject& object) {
+  if (object.parent_) {
+    Log::Warning("只有根对象可以跨场景保留: " + object.name());
+    return;
+  }
+  object.surviveSceneLoads_ = true;
+}
+
+GameObject* World::FindWithTag(std::string_view tag) const {
+  GameObject* found = nullptr;
+  std::function<bool(GameObject&)> walk = [&](GameObject& o) {
+    if (!o.activeSelf_ || !o.live_ || o.destroyQueued_) return false;
+    if (o.tag_ == tag) {
+      found = &o;
+      return true;
+    }
+    for (auto& c : o.children_)
+      if (walk(*c)) return true;
+    return false;
+  };
+  for (const auto& r : roots_)
+    if (walk(*r)) break;
+  return found;
+}
+
+GameObject* World::FindByPath(std::string_view path) const {
+  GameObject* found = nullptr;
+  ForEachObject([&](GameObject& o) {
+    if (!found && o.Path() == path) found = &o;
+  });
+  return found;
+}
+
+void World::ForEachObject(const std::function<void(GameObject&)>& fn) const {
+  std::function<void(GameObject&)> walk = [&](GameObject& o) {
+    if (!o.live_) return;
+    fn(o);
+    for (size_t i = 0; i < o.children_.size(); ++i) walk(*o.children_[i]);
+  };
+  for (size_t i = 0; i < roots_.size(); ++i) walk(*roots_[i]);
+}
+
+void World::Register(Component& c) {
+  c.order_ = nextOrder_++;
+  components_.push_back(&c);
+}
+
+// ---- frames ----
+
+void World::Step(float deltaTime) {
+  inFrame_ = true;
+  ++frame_;
+  deltaTime_ = deltaTime;
+  time_ += deltaTime;
+  audio_->backend().Advance(deltaTime);
+  RunStartPhase();
+  RunUpdatePhase();
+  RunRoutinePhase();
+  inFrame_ = false;
+  FlushDestroyed();
+  if (scenePending_) {
+    scenePending_ = false;
+    PerformSceneLoad(pendingScene_);
+  }
+}
+
+void World::RunStartPhase() {
+  // Components created during this phase start next frame, so the walk is bounded here.
+  const size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    Guarded("Start", c, [c] { c->Start(); });
+  }
+}
+
+void World::RunUpdatePhase() {
+  const size_t n = components_.size();
+  const float dt = deltaTime_;
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c->started_ || !c->isActiveAndEnabled()) continue;
+    Guarded("Update", c, [c, dt] { c->Update(dt); });
+  }
+}
+
+void World::StartRoutine(Component& owner, Routine routine) {
+  if (!routine.valid()) return;
+  routine.handle().promise().world = this;
+  auto running = std::make_unique<Running>(Running{std::move(routine), &owner, owner.life_.Watch()});
+  Running& r = *running;
+  routines_.push_back(std::move(running));
+  ResumeRoutine(r);
+}
+
+void World::ResumeRoutine(Running& r) {
+  auto h = r.routine.handle();
+  h.resume();
+  if (auto error = h.promise().error) {
+    h.promise().error = nullptr;
+    try {
+      std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+      const std::string who = r.ownerLife.expired() ? std::string() : r.owner->TypeName() + ".";
+      Log::Error("异常 " + who + "协程: " + e.what());
+    }
+    r.cancelled = true;
+  }
+  if (h.done()) r.cancelled = true;
+}
+
+void World::StopRoutines(const Component& owner) {
+  for (auto& r : routines_)
+    if (r->owner == &owner) r->cancelled = true;
+}
+
+size_t World::runningRoutines() const {
+  return static_cast<size_t>(
+      std::count_if(routines_.begin(), routines_.end(), [](const auto& r) { return !r->cancelled; }));
+}
+
+void World::RunRoutinePhase() {
+  const size_t n = routines_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Running& r = *routines_[i];
+    if (r.cancelled) continue;
+    if (r.ownerLife.expired() || !r.owner->owner_->activeInHierarchy()) {
+      r.cancelled = true;
+      continue;
+    }
+    const RoutineWait& w = r.routine.handle().promise().wait;
+    if (frame_ < w.minFrame || time_ + kTimeEpsilon < w.deadline) continue;
+    ResumeRoutine(r);
+  }
+  // Finished and stopped routines are dropped here, outside any resume.
+  std::erase_if(routines_, [](const auto& r) { return r->cancelled; });
+}
+
+// ---- destruction ----
+
+void World::FlushDestroyed() {
+  while (!destroyQueue_.empty()) {
+    auto queue = std::move(destroyQueue_);
+    destroyQueue_.clear();
+    for (auto& h : queue)
+      if (GameObject* o = h.get()) DestroyNow(*o);
+  }
+}
+
+void World::DestroyNow(GameObject& object) {
+  // Hooks first, depth first, while every handle is still valid.
+  std::function<void(GameObject&)> hooks = [&](GameObject& o) {
+    for (auto& c : o.components_) {
+      StopRoutines(*c);
+      if (c->enableDelivered_) {
+        c->enableDelivered_ = false;
+        Component* cp = c.get();
+        Guarded("OnDisable", cp, [cp] { cp->OnDisable(); });
+      }
+      if (c->awoken_) {
+        Component* cp = c.get();
+        Guarded("OnDestroy", cp, [cp] { cp->OnDestroy(); });
+      }
+    }
+    for (size_t i = 0; i < o.children_.size(); ++i) hooks(*o.children_[i]);
+  };
+  hooks(object);
+  std::function<void(GameObject&)> endLives = [&](GameObject& o) {
+    for (auto& c : o.components_) {
+      c->life_.End();
+      std::erase(components_, c.get());
+    }
+    o.life_.End();
+    for (auto& child : o.children_) endLives(*child);
+  };
+  endLives(object);
+  auto owned = object.DetachFromParent();  // freed here
+}
+
+// ---- scenes ----
+
+void World::RegisterScene(std::string name, SceneBuilder builder) {
+  scenes_[std::move(name)] = std::move(builder);
+}
+
+void World::LoadScene(std::string name) {
+  pendingScene_ = std::move(name);
+  scenePending_ = true;
+}
+
+void World::LoadSceneNow(const std::string& name) {
+  if (inFrame_) {
+    Log::Error("帧内不能立即加载场景: " + name);
+    return;
+  }
+  PerformSceneLoad(name);
+}
+
+void World::PerformSceneLoad(const std::string& name) {
+  auto it = scenes_.find(name);
+  if (it == scenes_.end()) {
+    Log::Error("场景不存在: " + name);
+    return;
+  }
+  for (size_t i = 0; i < roots_.size(); ++i)
+    if (!roots_[i]->surviveSceneLoads_) Destroy(*roots_[i]);
+  FlushDestroyed();
+  const size_t firstNew = roots_.size();
+  {
+    BuildScope scope(*this);
+    it->second(*this);
+  }
+  activeScene_ = name;
+  std::vector<Handle<GameObject>> built;
+  for (size_t i = firstNew; i < roots_.size(); ++i) built.push_back(roots_[i]->handle());
+  for (auto& h : built)
+    if (GameObject* o = h.get()) Wake(*o);
+  Guarded("sceneLoaded", nullptr, [&] { sceneLoaded.Invoke(SceneInfo{name}, LoadSceneMode::Single); });
+  FlushDestroyed();
+}
+
+void World::SetAudioBackend(std::unique_ptr<AudioBackend> backend) {
+  audio_->SetBackend(std::move(backend));
+}
+
+void World::Quit(int exitCode) {
+  quitRequested_ = true;
+  exitCode_ = exitCode;
+}
+
+}  // namespace platform

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Event.h"
+#include "platform/resources/Sprite.h"
+#include "platform/ui/Geometry.h"
+
+namespace platform {
+
+// Where a pointer is, in canvas units (y up).
+struct PointerEvent {
+  Vec2 position;
+};
+
+// Pointer notifications. A notification goes to the nearest object, from the one hit upwards,
+// that has a component implementing the interface.
+class IPointerClickHandler {
+ public:
+  virtual ~IPointerClickHandler() = default;
+  virtual void OnPointerClick(const PointerEvent& e) = 0;
+};
+class IPointerEnterHandler {
+ public:
+  virtual ~IPointerEnterHandler() = default;
+  virtual void OnPointerEnter(const PointerEvent& e) = 0;
+};
+class IPointerExitHandler {
+ public:
+  virtual ~IPointerExitHandler() = default;
+  virtual void OnPointerExit(const PointerEvent& e) = 0;
+};
+
+// The root of the drawn tree: a 1080 x 1920 portrait rectangle that back ends scale to the window.
+class Canvas : public Component {
+ public:
+  static constexpr float kWidth = 1080;
+  static constexpr float kHeight = 1920;
+
+ protected:
+  void Awake() override;
+};
+
+// Something drawn that can also catch the pointer.
+class Graphic : public Component {
+ public:
+  Color color;
+  bool raycastTarget = true;
+};
+
+class Image : public Graphic {
+ public:
+  SpriteRef sprite;  // none: a plain rectangle of `color`
+  // Part of the image shown, from the left edge (0..1): a filled bar.
+  float fillAmount = 1;
+
+  void Describe(nlohmann::json& fields) const override;
+};
+
+enum class HAlign { Left, Center, Right };
+enum class VAlign { Top, Middle, Bottom };
+
+class Text : public Graphic {
+ public:
+  std::string text;  // UTF-8
+  int fontSize = 36;
+  HAlign alignment = HAlign::Center;
+  VAlign verticalAlignment = VAlign::Middle;
+
+  void Describe(nlohmann::json& fields) const override;
+};
+
+// A named click listener: the name is what automation and the tree dump call it by, e.g.
+// "Shangdian.OnClickEndBuy".
+struct Listener {
+  std::string name;
+  std::function<void()> fn;
+};
+
+class Button : public Component, public IPointerClickHandler {
+ public:
+  bool interactable = true;
+
+  void AddListener(std::string name, std::function<void()> fn);
+  void RemoveAllListeners() { listeners_.clear(); }
+  const std::vector<Listener>& listeners() const { return listeners_; }
+  bool HasListener(std::string_view name) const;
+
+  // Calls every listener in order, if the button is interactable, active and enabled. A listener
+  // that throws is logged and the later ones still run.
+  void Click();
+  void OnPointerClick(const PointerEvent&) override { Click(); }
+  void Describe(nlohmann::json& fields) const override;
+
+ private:
+  std::vector<Listener> listeners_;
+};
+
+// Wires `button` to `Type::Method` on `target`, named "Type.Method" for automation.
+template <class T>
+void OnClick(Button& button, Handle<T> target, void (T::*method)(), std::string name) {
+  button.AddListener(std::move(name), [target, method] { ((*target).*method)(); });
+}
+
+// A horizontal slider. A click sets the value from where the pointer is along the rectangle.
+class Slider : public Component, public IPointerClickHandler {
+ public:
+  float minValue = 0;
+  float maxValue = 1;
+
+  float value() const { return value_; }
+  // Clamps to the range and raises onValueChanged when the value changes.
+  void SetValue(float v);
+  Event<float> onValueChanged;
+
+  void OnPointerClick(const PointerEvent& e) override;
+  void Describe(nlohmann::json& fields) const override;
+
+ private:
+  float value_ = 1;
+};
+
+class Toggle : public Component, public IPointerClickHandler {
+ public:
+  bool interactable = true;
+  bool isOn() const { return isOn_; }
+  // Raises onValueChanged when the state changes.
+  void SetIsOn(bool on);
+  Event<bool> onValueChanged;
+
+  void OnPointerClick(const PointerEvent&) override;
+  void Describe(nlohmann::json& fields) const override;
+
+ private:
+  bool isOn_ = true;
+};
+
+}  // namespace platform

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The per-application data folder and whole-file text I/O.
+class Files {
+ public:
+  // The data folder: the `--data-dir` override if set, else $SIJI_DATA_DIR, else
+  // $XDG_DATA_HOME/siji, else ~/.local/share/siji. It is created on the first write.
+  static std::filesystem::path DataFolder();
+  static void SetDataFolderOverride(std::optional<std::filesystem::path> folder);
+
+  static bool Exists(const std::filesystem::path& file);
+  // The whole file, or nothing when it cannot be read (missing, a folder, no permission).
+  static std::optional<std::string> ReadAllText(const std::filesystem::path& file);
+  // Writes a temporary file beside `file`, flushes it to disk, then renames it over `file`, so a
+  // crash or a power cut leaves either the old file or the new one, never half of one. On failure
+  // the old file is untouched and `error` says why.
+  static bool WriteAllText(const std::filesystem::path& file, std::string_view text,
+                           std::string* error = nullptr);
+};
+
+}  // namespace platform
