@@ -1,0 +1,111 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/World.h"
+#include "platform/ui/DrawList.h"
+#include "platform/ui/Pointer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
+#include "platform/util/Statics.h"
+
+using platform::GameObject;
+using platform::Vec2;
+using testing::ElementsAre;
+
+namespace {
+
+struct Tappable : platform::Component, platform::IPointerClickHandler, platform::IPointerEnterHandler,
+                  platform::IPointerExitHandler {
+  std::vector<std::string>* events = nullptr;
+  void OnPointerClick(const platform::PointerEvent&) override { events->push_back(gameObject().name() + ".tap"); }
+  void OnPointerEnter(const platform::PointerEvent&) override { events->push_back(gameObject().name() + ".enter"); }
+  void OnPointerExit(const platform::PointerEvent&) override { events->push_back(gameObject().name() + ".leave"); }
+};
+
+class PointerTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Statics::ResetAll();
+    canvas.AddComponent<platform::Canvas>();
+  }
+  // A 100 x 100 card centred at (x, 500) with an image, and a child label over its middle.
+  GameObject& Card(const std::string& name, float x) {
+    GameObject& card = world.CreateObject(name, &canvas);
+    card.rect().anchor = {0, 0};
+    card.rect().anchoredPosition = {x, 500};
+    card.rect().sizeDelta = {100, 100};
+    card.AddComponent<platform::Image>();
+    card.AddComponent<Tappable>().events = &events;
+    GameObject& label = world.CreateObject(name + "-label", &card);
+    label.rect().sizeDelta = {40, 40};
+    label.AddComponent<platform::Text>().text = name;
+    return card;
+  }
+  platform::World world;
+  GameObject& canvas = world.CreateObject("Canvas");
+  platform::PointerInput pointer{world};
+  std::vector<std::string> events;
+};
+
+TEST_F(PointerTest, TheTopmostTargetInDrawingOrderGetsTheTapAndChildrenBubbleUp) {
+  GameObject& under = Card("under", 500);
+  GameObject& over = Card("over", 540);  // later sibling: drawn on top, overlapping 500..550
+  pointer.Tap({530, 540});
+  pointer.Tap({470, 540});
+  pointer.Tap({540, 500});  // on the label of "over": bubbles to the card
+  EXPECT_THAT(events, ElementsAre("over.enter", "over.tap", "over.leave", "under.enter", "under.tap",
+                                  "under.leave", "over.enter", "over.tap"));
+  events.clear();
+  over.SetSiblingIndex(0);  // now "under" draws on top
+  EXPECT_EQ(pointer.HitTest({530, 540}), &under);
+  under.GetComponent<platform::Image>()->raycastTarget = false;
+  EXPECT_EQ(pointer.HitTest({530, 540}), &over);
+  over.SetActive(false);
+  EXPECT_EQ(pointer.HitTest({530, 540}), nullptr);
+}
+
+TEST_F(PointerTest, ScaleAndRotationMoveTheHitArea) {
+  GameObject& card = Card("card", 500);
+  card.rect().localScale = {2, 2, 1};
+  EXPECT_EQ(pointer.HitTest({590, 500}), &card);
+  card.rect().localScale = {1, 1, 1};
+  card.rect().sizeDelta = {200, 20};
+  card.rect().rotation = 90;  // now tall and thin
+  EXPECT_EQ(pointer.HitTest({500, 590}), &card);
+  EXPECT_EQ(pointer.HitTest({590, 500}), nullptr);
+}
+
+TEST_F(PointerTest, ButtonsCallTheirNamedListenersOnlyWhenInteractable) {
+  GameObject& go = world.CreateObject("button", &canvas);
+  go.rect().sizeDelta = {100, 100};
+  go.AddComponent<platform::Image>();
+  auto& button = go.AddComponent<platform::Button>();
+  int clicks = 0;
+  button.AddListener("Menu.OnClickStart", [&] { ++clicks; });
+  button.AddListener("Menu.Throws", [] { throw std::runtime_error("x"); });
+  button.AddListener("Menu.After", [&] { ++clicks; });
+  pointer.Tap({540, 960});
+  EXPECT_EQ(clicks, 2) << "a throwing listener does not stop the later ones";
+  button.interactable = false;
+  pointer.Tap({540, 960});
+  EXPECT_EQ(clicks, 2);
+}
+
+TEST_F(PointerTest, TheDrawListFollowsDrawingOrderAndSkipsHiddenObjects) {
+  GameObject& a = Card("a", 200);
+  GameObject& b = Card("b", 400);
+  b.rect().rotation = 30;
+  platform::DrawList list;
+  list.Build(world);
+  std::vector<std::string> order;
+  for (const auto& c : list.commands()) order.push_back(c.source->name());
+  EXPECT_THAT(order, ElementsAre("a", "a-label", "b", "b-label"));
+  EXPECT_FLOAT_EQ(list.commands()[0].center.x, 200);
+  EXPECT_FLOAT_EQ(list.commands()[0].center.y, 1920 - 500);  // y counted down from the top
+  EXPECT_NEAR(list.commands()[2].angle, -30, 1e-4) << "counter-clockwise on the canvas is clockwise negative on screen";
+  a.SetActive(false);
+  list.Build(world);
+  EXPECT_EQ(list.commands().size(), 2u);
+}
+
+}  // namespace
