@@ -40,25 +40,24 @@ GameObject* PointerInput::HitTest(Vec2 canvasPoint) const {
   return top;
 }
 
-bool PointerInput::SendClick(GameObject& target, Vec2 position) {
-  auto* h = FindHandler<IPointerClickHandler>(target);
+template <class I, class Fn>
+bool Send(GameObject& target, const char* what, Fn&& call) {
+  auto* h = FindHandler<I>(target);
   if (!h) return false;
-  World::Guarded("OnPointerClick", dynamic_cast<Component*>(h), [&] { h->OnPointerClick({position}); });
+  World::Guarded(what, dynamic_cast<Component*>(h), [&] { call(*h); });
   return true;
+}
+
+bool PointerInput::SendClick(GameObject& target, Vec2 position) {
+  return Send<IPointerClickHandler>(target, "OnPointerClick", [&](auto& h) { h.OnPointerClick({position}); });
 }
 
 bool PointerInput::SendEnter(GameObject& target, Vec2 position) {
-  auto* h = FindHandler<IPointerEnterHandler>(target);
-  if (!h) return false;
-  World::Guarded("OnPointerEnter", dynamic_cast<Component*>(h), [&] { h->OnPointerEnter({position}); });
-  return true;
+  return Send<IPointerEnterHandler>(target, "OnPointerEnter", [&](auto& h) { h.OnPointerEnter({position}); });
 }
 
 bool PointerInput::SendExit(GameObject& target, Vec2 position) {
-  auto* h = FindHandler<IPointerExitHandler>(target);
-  if (!h) return false;
-  World::Guarded("OnPointerExit", dynamic_cast<Component*>(h), [&] { h->OnPointerExit({position}); });
-  return true;
+  return Send<IPointerExitHandler>(target, "OnPointerExit", [&](auto& h) { h.OnPointerExit({position}); });
 }
 
 void PointerInput::Tap(Vec2 canvasPoint) {
