@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameAutomation.h"
 #include "app/Options.h"
 #include "frontends/headless/HeadlessRunner.h"
 #include "platform/core/World.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv) {
   if (options->headless) {
     // Standard output carries the protocol; the log goes to standard error and to "state".
     headless::HeadlessRunner runner(world, options->frameTime);
+    app::AddGameAutomation(runner);
     world.LoadSceneNow(scene::kMainScene);
     return runner.Run(std::cin, std::cout);
   }

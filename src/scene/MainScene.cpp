@@ -1,20 +1,29 @@
 #include "scene/MainScene.h"
 
 #include "platform/core/World.h"
-#include "platform/resources/Resources.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
+#include "scene/MainSceneParts.h"
 
 namespace scene {
 
 void BuildMainScene(platform::World& world) {
+  MainSceneParts parts;
+  parts.world = &world;
+  BuildFlow(parts);
   platform::GameObject& canvas = world.CreateObject("Canvas");
   canvas.AddComponent<platform::Canvas>();
-  platform::GameObject& table = world.CreateObject("Table", &canvas);
-  table.rect().sizeDelta = {platform::Canvas::kWidth, platform::Canvas::kHeight};
-  auto& background = table.AddComponent<platform::Image>();
-  background.sprite = platform::Resources::LoadSprite("ui/table");
-  background.color = {0.06f, 0.24f, 0.2f, 1};
+  parts.canvas = &canvas;
+  // Later areas draw over earlier ones: the table first, the menu and popups last.
+  BuildTable(parts);
+  BuildPiles(parts);
+  BuildHand(parts);
+  BuildScoring(parts);
+  BuildShop(parts);
+  BuildLevels(parts);
+  BuildMenu(parts);
+  BuildHelp(parts);
+  BuildPopups(parts);
+  WireMainScene(parts);
 }
 
 }  // namespace scene

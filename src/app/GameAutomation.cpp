@@ -1,0 +1,19 @@
+#include "app/GameAutomation.h"
+
+#include <string>
+
+#include "flow/FlowManager.h"
+#include "frontends/headless/HeadlessRunner.h"
+
+namespace app {
+
+void AddGameAutomation(headless::HeadlessRunner& runner) {
+  // The flow state's code name; null while no flow machine exists.
+  runner.AddStateField("flow", []() -> nlohmann::json {
+    const auto flow = FlowManager::Instance();
+    if (!flow) return nullptr;
+    return std::string(StateName(flow->state));
+  });
+}
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cards/PokerInfo.h"
+#include "cards/Suit.h"
+#include "flow/Singleton.h"
+
+// The game's static tables: the card table (also the draw pile's storage) and the hand-type tables.
+class DataManager : public Singleton<DataManager> {
+ public:
+  std::vector<PokerInfo> PokerInfos;
+  std::map<Suit, std::string> Names;
+  std::map<Suit, int32_t> Chips;
+  std::map<Suit, int32_t> Mult;
+  std::vector<std::string> RoundName;
+  std::vector<std::string> Words;
+
+  // Appends the card records of the text resource `path`, one per non-empty line.
+  void LoadPoker(std::string_view path);
+  // Sets the names, chips and multipliers of the 11 hand types from the text resource `path`.
+  void LoadSuit(std::string_view path);
+
+  // The card record at `index` of the card table; a table too short for it throws
+  // std::out_of_range with a message naming both, so the step that needed it stops with an error.
+  PokerInfo& PokerAt(size_t index);
+};

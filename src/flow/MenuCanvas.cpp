@@ -1,0 +1,30 @@
+#include "flow/MenuCanvas.h"
+
+#include <string>
+
+#include "flow/FlowManager.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Widgets.h"
+#include "presentation/ButtonSound.h"
+#include "presentation/HelpPanel.h"
+#include "records/BestScore.h"
+
+void MenuCanvas::Start() {
+  // Read once: a score saved later in the same scene does not change the label.
+  maxScoreText->text = "最高分：" + std::to_string(ReadBestScore());
+}
+
+void MenuCanvas::StartGame() {
+  gameObject().SetActive(false);
+  if (FlowManager::Instance()->state == State::None) FlowManager::Instance()->SwitchState(State::Shangdian);
+}
+
+void MenuCanvas::OnClickStart() {
+  StartGame();
+  PlayButtonClick();
+}
+
+void MenuCanvas::OnClickHelp() {
+  helpPanel->MovePanel();
+  PlayButtonClick();
+}

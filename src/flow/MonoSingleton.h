@@ -1,0 +1,44 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/core/World.h"
+#include "platform/util/Statics.h"
+
+// A scene component of which one copy lives at a time. The first copy to start keeps the slot and
+// survives scene loads; a copy that a reloaded scene brings destroys its own object when it starts.
+template <class T>
+class MonoSingleton : public platform::Component {
+ public:
+  // The copy in the slot; a slot that is empty or holds a destroyed copy is refilled with the first
+  // live component of type T in the world (which may be none).
+  static platform::Handle<T> Instance() {
+    auto& slot = Slot();
+    if (!slot.alive()) {
+      platform::World* world = platform::World::Current();
+      T* found = world ? world->template FindObjectOfType<T>() : nullptr;
+      slot = found ? found->template handle<T>() : platform::Handle<T>();
+    }
+    return slot;
+  }
+
+ protected:
+  // Derived components with a start step of their own call this first.
+  void Start() override {
+    auto& slot = Slot();
+    if (slot.alive() && !slot.Is(this)) {
+      world().Destroy(gameObject());
+      return;
+    }
+    slot = handle<T>();
+    world().DontDestroyOnLoad(gameObject());
+  }
+
+ private:
+  static platform::Handle<T>& Slot() {
+    static platform::Handle<T> slot;
+    static platform::StaticReset reset([] { slot.reset(); });
+    return slot;
+  }
+};

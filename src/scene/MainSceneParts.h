@@ -1,0 +1,64 @@
+#pragma once
+
+#include "platform/core/Handle.h"
+
+namespace platform {
+class GameObject;
+class World;
+}  // namespace platform
+
+class FlowManager;
+class MenuCanvas;
+class HelpPanel;
+class Shangdian;
+class PokerTable;
+class Stack;
+class Qipaidui;
+class SettleTable;
+class Jifen;
+class PaiShengji;
+class JiesuanWin;
+class JiesuanLoss;
+class GonggongTanchuang;
+class UIPanel;
+
+namespace scene {
+
+// What each area's builder made, so that the final wiring step can set the references that run
+// between areas. Each builder fills its own fields and reads only what earlier builders filled.
+struct MainSceneParts {
+  platform::World* world = nullptr;
+  platform::GameObject* canvas = nullptr;  // the root every drawn area hangs under
+
+  platform::Handle<FlowManager> flow;
+  platform::Handle<UIPanel> uiPanel;
+  platform::Handle<Shangdian> shangdian;
+  platform::Handle<PokerTable> pokerTable;
+  platform::Handle<Stack> stack;
+  platform::Handle<Qipaidui> qipaidui;
+  platform::Handle<SettleTable> settleTable;
+  platform::Handle<Jifen> jifen;
+  platform::Handle<PaiShengji> paiShengji;
+  platform::Handle<JiesuanWin> jiesuanWin;
+  platform::Handle<JiesuanLoss> jiesuanLoss;
+  platform::Handle<GonggongTanchuang> gonggongTanchuang;
+  platform::Handle<MenuCanvas> menu;
+  platform::GameObject* menuObject = nullptr;
+  platform::Handle<HelpPanel> helpPanel;
+};
+
+// One builder per area, each in its own file, called in drawing order by BuildMainScene.
+void BuildFlow(MainSceneParts& parts);
+void BuildTable(MainSceneParts& parts);
+void BuildPiles(MainSceneParts& parts);
+void BuildHand(MainSceneParts& parts);
+void BuildScoring(MainSceneParts& parts);
+void BuildShop(MainSceneParts& parts);
+void BuildLevels(MainSceneParts& parts);
+void BuildMenu(MainSceneParts& parts);
+void BuildHelp(MainSceneParts& parts);
+void BuildPopups(MainSceneParts& parts);
+// Sets the references between areas, after every area is built.
+void WireMainScene(MainSceneParts& parts);
+
+}  // namespace scene
