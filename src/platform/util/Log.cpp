@@ -57,10 +57,7 @@ void Log::SetEchoToStderr(bool echo) {
   State().echo = echo;
 }
 
-void Log::Reset() {
-  State().sinks.clear();
-  State().echo = true;
-}
+void Log::Reset() { State().echo = true; }
 
 LogCapture::LogCapture() {
   sink_ = Log::AddSink([this](const LogLine& line) { lines_.push_back(line); });

@@ -33,7 +33,8 @@ class Log {
   // Headless runs keep standard error quiet when asked; the sinks still see every line.
   static void SetEchoToStderr(bool echo);
 
-  // Drops every sink and restores echoing; for tests that start from a clean process state.
+  // Restores echoing; for tests that start from a clean process state. Sinks are owned by
+  // whoever added them (LogCapture removes its own), so a capture made before a reset keeps working.
   static void Reset();
 };
 
