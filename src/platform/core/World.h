@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -109,7 +110,16 @@ class World {
   int exitCode() const { return exitCode_; }
 
   // Runs `fn`, catching and logging anything it throws; `what` names the step in the log line.
-  static void Guarded(const char* what, const Component* component, const std::function<void()>& fn);
+  // A template, so the per-frame hooks cost no allocation.
+  template <class Fn>
+  static void Guarded(const char* what, const Component* component, Fn&& fn) {
+    try {
+      fn();
+    } catch (const std::exception& e) {
+      LogException(what, component, e);
+    }
+  }
+  static void LogException(const char* what, const Component* component, const std::exception& e);
 
  private:
   friend class GameObject;
