@@ -60,13 +60,8 @@ World* World::Current() {
   return g_current;
 }
 
-void World::Guarded(const char* what, const Component* component, const std::function<void()>& fn) {
-  try {
-    fn();
-  } catch (const std::exception& e) {
-    Log::Error(std::string("异常 ") + (component ? component->TypeName() + "." : "") + what + ": " +
-               e.what());
-  }
+void World::LogException(const char* what, const Component* component, const std::exception& e) {
+  Log::Error(std::string("异常 ") + (component ? component->TypeName() + "." : "") + what + ": " + e.what());
 }
 
 GameObject& World::CreateObject(std::string name, GameObject* parent) {
