@@ -16,7 +16,10 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string Usage() {
   return "usage: siji [--headless] [--seed N] [--data-dir DIR] [--assets DIR] [--frame-time SECONDS]\n"
-         "            [--screenshot FILE [--screenshot-frames N]]\n";
+         "            [--screenshot FILE [--screenshot-frames N]] [--script FILE]\n"
+         "Without --headless the game opens a window. --screenshot writes the frame after N frames\n"
+         "(stepped by --frame-time each) as a PNG and exits; --script runs automation commands,\n"
+         "including {\"cmd\":\"screenshot\",\"file\":...}, against the window.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -52,6 +55,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       std::string file;
       if (!value(file)) return std::nullopt;
       o.screenshot = file;
+    } else if (a == "--script") {
+      std::string file;
+      if (!value(file)) return std::nullopt;
+      o.script = file;
     } else if (a == "--screenshot-frames") {
       if (!value(v) || !ParseNumber(v, o.screenshotFrames) || o.screenshotFrames < 0)
         return error.empty() ? (error = "bad --screenshot-frames: " + v, std::nullopt) : std::nullopt;

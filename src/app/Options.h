@@ -17,6 +17,8 @@ struct Options {
   float frameTime = 1.0f / 60.0f;
   std::optional<std::string> screenshot;
   int screenshotFrames = 10;
+  // Automation commands (JSON lines, as headless) run against the window; "-" reads standard input.
+  std::optional<std::string> script;
   bool help = false;
 };
 

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <iostream>
 #include <string>
 #include <vector>
@@ -11,6 +12,12 @@
 #include "platform/util/Log.h"
 #include "platform/util/Random.h"
 #include "scene/Scenes.h"
+
+#ifdef SIJI_HAVE_SDL
+#include "app/GameKeys.h"
+#include "app/WindowScript.h"
+#include "frontends/sdl/SdlFrontEnd.h"
+#endif
 
 #ifndef SIJI_ASSETS_DIR
 #define SIJI_ASSETS_DIR "assets"
@@ -41,6 +48,35 @@ int main(int argc, char** argv) {
     world.LoadSceneNow(scene::kMainScene);
     return runner.Run(std::cin, std::cout);
   }
+#ifdef SIJI_HAVE_SDL
+  sdlfront::FrontEndConfig config;
+  config.title = "四季";
+  config.keys = app::GameKeys();
+  if (options->screenshot) {
+    config.screenshot = options->screenshot;
+    config.screenshotFrames = options->screenshotFrames;
+    config.fixedFrameTime = options->frameTime;  // the same picture on every machine
+  }
+  std::ifstream scriptFile;
+  if (options->script && *options->script != "-") {
+    scriptFile.open(*options->script);
+    if (!scriptFile) {
+      std::cerr << "cannot read " << *options->script << '\n';
+      return 2;
+    }
+  }
+  auto window = sdlfront::SdlFrontEnd::Open(world, std::move(config), error);
+  if (!window) {
+    platform::Log::Error(error);
+    return 1;
+  }
+  world.LoadSceneNow(scene::kMainScene);
+  if (options->script)
+    return app::RunWindowScript(world, *window, options->frameTime,
+                                scriptFile.is_open() ? scriptFile : std::cin, std::cout);
+  return window->Run();
+#else
   std::cerr << "this build has no window front end; run with --headless\n";
   return 1;
+#endif
 }

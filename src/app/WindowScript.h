@@ -1,0 +1,18 @@
+#pragma once
+
+#ifdef SIJI_HAVE_SDL
+#include <iosfwd>
+
+#include "frontends/sdl/SdlFrontEnd.h"
+#include "platform/core/World.h"
+
+namespace app {
+
+// Runs automation commands (the headless protocol, one JSON line each) against a world shown in
+// the window, redrawing after every command. One more command: {"cmd":"screenshot","file":F}
+// writes what the window shows as a PNG. Returns the exit code.
+int RunWindowScript(platform::World& world, sdlfront::SdlFrontEnd& window, float frameTime, std::istream& in,
+                    std::ostream& out);
+
+}  // namespace app
+#endif

@@ -1,0 +1,105 @@
+#include "frontends/sdl/SdlAudio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/util/Log.h"
+
+namespace sdlfront {
+namespace {
+
+bool OpenMixer() {
+  return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+}
+
+}  // namespace
+
+std::unique_ptr<SdlAudio> SdlAudio::Open() {
+  if (SDL_WasInit(SDL_INIT_AUDIO) == 0 || !OpenMixer()) {
+    const std::string why = SDL_WasInit(SDL_INIT_AUDIO) ? Mix_GetError() : SDL_GetError();
+    // No sound device: the dummy driver keeps every channel and its timing, without sound.
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Over any driver named in the environment, which would otherwise win.
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !OpenMixer()) {
+      platform::Log::Error("无法打开声音设备，游戏将无声运行 (" + why + ")");
+      return nullptr;
+    }
+    platform::Log::Warning("无法打开声音设备，游戏将无声运行 (" + why + ")");
+  }
+  Mix_AllocateChannels(0);
+  return std::unique_ptr<SdlAudio>(new SdlAudio());
+}
+
+SdlAudio::~SdlAudio() {
+  Mix_HaltChannel(-1);
+  chunks_.clear();
+  Mix_CloseAudio();
+}
+
+int SdlAudio::CreateVoice() {
+  int channel = 0;
+  if (!freeChannels_.empty()) {
+    channel = freeChannels_.back();
+    freeChannels_.pop_back();
+  } else {
+    channel = channels_++;
+    Mix_AllocateChannels(channels_);
+  }
+  return channel + 1;  // voice 0 stays "none"
+}
+
+int SdlAudio::Channel(int voice) const {
+  const int channel = voice - 1;
+  return channel >= 0 && channel < channels_ ? channel : -1;
+}
+
+void SdlAudio::DestroyVoice(int voice) {
+  const int channel = Channel(voice);
+  if (channel < 0 || std::find(freeChannels_.begin(), freeChannels_.end(), channel) != freeChannels_.end())
+    return;
+  Mix_HaltChannel(channel);
+  freeChannels_.push_back(channel);
+}
+
+Mix_Chunk* SdlAudio::Chunk(const std::string& path) {
+  auto it = chunks_.find(path);
+  if (it == chunks_.end()) {
+    ChunkPtr chunk(Mix_LoadWAV(path.c_str()));
+    if (!chunk) platform::Log::Warning("声音无法读取: " + path + " (" + Mix_GetError() + ")");
+    it = chunks_.emplace(path, std::move(chunk)).first;
+  }
+  return it->second.get();
+}
+
+void SdlAudio::Play(int voice, const platform::AudioClip& clip, bool loop) {
+  const int channel = Channel(voice);
+  if (channel < 0) return;
+  Mix_Chunk* chunk = Chunk(clip.path);
+  if (!chunk) {
+    Mix_HaltChannel(channel);
+    return;
+  }
+  // A chunk already on this channel is halted and replaced.
+  Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
+}
+
+void SdlAudio::Stop(int voice) {
+  if (const int channel = Channel(voice); channel >= 0) Mix_HaltChannel(channel);
+}
+
+bool SdlAudio::IsPlaying(int voice) const {
+  const int channel = Channel(voice);
+  return channel >= 0 && Mix_Playing(channel) != 0;
+}
+
+int SdlAudio::MixerVolume(float gain) {
+  return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+void SdlAudio::SetMasterGain(float gain) {
+  Mix_MasterVolume(MixerVolume(gain));
+  Mix_VolumeMusic(MixerVolume(gain));
+}
+
+}  // namespace sdlfront

@@ -1,0 +1,258 @@
+#include "frontends/sdl/SdlFrontEnd.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "frontends/sdl/FontLocator.h"
+#include "frontends/sdl/Painter.h"
+#include "frontends/sdl/SdlAudio.h"
+#include "platform/core/World.h"
+#include "platform/util/Log.h"
+
+namespace sdlfront {
+
+using platform::Vec2;
+
+// Library start-up and shut-down, in one place so every exit path undoes exactly what was done.
+struct SdlFrontEnd::Session {
+  bool video = false;
+  bool image = false;
+  bool ttf = false;
+  ~Session() {
+    if (ttf) TTF_Quit();
+    if (image) IMG_Quit();
+    if (video) SDL_Quit();
+  }
+};
+
+SdlFrontEnd::SdlFrontEnd(platform::World& world, FrontEndConfig config)
+    : world_(world), config_(std::move(config)), session_(std::make_unique<Session>()), pointer_(world) {}
+
+std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndConfig config,
+                                               std::string& error) {
+  std::unique_ptr<SdlFrontEnd> fe(new SdlFrontEnd(world, std::move(config)));
+  // Touch arrives as finger events; the mouse events SDL copies from them would tap twice.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("无法打开窗口 (cannot start the video system): ") + SDL_GetError();
+    return nullptr;
+  }
+  fe->session_->video = true;
+  // Sound is optional: SdlAudio::Open falls back to the dummy driver when this has no device.
+  SDL_InitSubSystem(SDL_INIT_AUDIO);
+  fe->session_->image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  fe->session_->ttf = TTF_Init() == 0;
+
+  const FrontEndConfig& c = fe->config_;
+  fe->window_.reset(SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     c.windowWidth, c.windowHeight,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+  if (!fe->window_) {
+    error = std::string("无法打开窗口 (cannot create the window): ") + SDL_GetError();
+    return nullptr;
+  }
+  fe->renderer_.reset(
+      SDL_CreateRenderer(fe->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (!fe->renderer_) fe->renderer_.reset(SDL_CreateRenderer(fe->window_.get(), -1, 0));
+  if (!fe->renderer_) {
+    error = std::string("无法打开窗口 (cannot create a renderer): ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(fe->renderer_.get(), &info) == 0)
+    fe->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+  SDL_SetRenderDrawBlendMode(fe->renderer_.get(), SDL_BLENDMODE_BLEND);
+
+  std::optional<FontFile> font;
+  if (fe->session_->ttf) font = FindFont(GameCharacters());
+  fe->painter_ = std::make_unique<Painter>(fe->renderer_.get(), font);
+
+  if (auto audio = SdlAudio::Open()) world.SetAudioBackend(std::move(audio));
+
+  for (const KeyBinding& b : fe->config_.keys) {
+    const SDL_Keycode code = SDL_GetKeyFromName(b.key.c_str());
+    if (code == SDLK_UNKNOWN)
+      platform::Log::Error("未知的按键名称: " + b.key);
+    else
+      fe->keys_.push_back({code, &b});
+  }
+  return fe;
+}
+
+SdlFrontEnd::~SdlFrontEnd() {
+  // The world outlives the window: hand it back a sound back end that needs no mixer.
+  if (session_->video) world_.SetAudioBackend(std::make_unique<platform::SilentAudio>());
+}
+
+Viewport SdlFrontEnd::viewport() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  return Viewport::Fit(w, h);
+}
+
+Vec2 SdlFrontEnd::WindowToCanvas(float x, float y, bool& onCanvas) const {
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window_.get(), &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+  // On a high-density screen the window's points are several output pixels each.
+  const Vec2 pixel{x * static_cast<float>(pw) / static_cast<float>(std::max(ww, 1)),
+                   y * static_cast<float>(ph) / static_cast<float>(std::max(wh, 1))};
+  const Viewport v = Viewport::Fit(pw, ph);
+  onCanvas = v.Covers(pixel);
+  return v.PixelToCanvas(pixel);
+}
+
+Vec2 SdlFrontEnd::CanvasToWindow(Vec2 canvas) const {
+  int ww = 0, wh = 0, pw = 0, ph = 0;
+  SDL_GetWindowSize(window_.get(), &ww, &wh);
+  SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+  const Vec2 pixel = Viewport::Fit(pw, ph).CanvasToPixel(canvas);
+  return {pixel.x * static_cast<float>(ww) / static_cast<float>(std::max(pw, 1)),
+          pixel.y * static_cast<float>(wh) / static_cast<float>(std::max(ph, 1))};
+}
+
+void SdlFrontEnd::ToggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_.get(), full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+void SdlFrontEnd::HandleKey(const SDL_KeyboardEvent& key) {
+  if (key.repeat) return;
+  const SDL_Keycode sym = key.keysym.sym;
+  const bool enter = sym == SDLK_RETURN || sym == SDLK_KP_ENTER;
+  if (sym == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT))) return ToggleFullscreen();
+  for (const BoundKey& k : keys_)
+    if (k.code == sym) {
+      Perform(world_, *k.binding);
+      return;
+    }
+}
+
+void SdlFrontEnd::HandleEvent(const SDL_Event& e) {
+  bool on = false;
+  switch (e.type) {
+    case SDL_QUIT:
+      closed_ = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (e.window.event == SDL_WINDOWEVENT_LEAVE) pointer_.Leave();
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      {
+        const Vec2 p = WindowToCanvas(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y), on);
+        pointer_.Move(p, on);
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+      {
+        const Vec2 p = WindowToCanvas(static_cast<float>(e.button.x), static_cast<float>(e.button.y), on);
+        if (e.type == SDL_MOUSEBUTTONDOWN)
+          pointer_.Press(p, on);
+        else
+          pointer_.Release(p, on);
+      }
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;
+      // The first finger down is the pointer; others are ignored until it lifts.
+      if (e.type == SDL_FINGERDOWN && !fingerDown_) {
+        fingerDown_ = true;
+        finger_ = e.tfinger.fingerId;
+      } else if (!fingerDown_ || e.tfinger.fingerId != finger_) {
+        break;
+      }
+      int ww = 0, wh = 0;
+      SDL_GetWindowSize(window_.get(), &ww, &wh);
+      const Vec2 p =
+          WindowToCanvas(e.tfinger.x * static_cast<float>(ww), e.tfinger.y * static_cast<float>(wh), on);
+      if (e.type == SDL_FINGERDOWN) {
+        pointer_.Press(p, on);
+      } else if (e.type == SDL_FINGERMOTION) {
+        pointer_.Move(p, on);
+      } else {
+        pointer_.Release(p, on);
+        pointer_.Leave();  // a lifted finger hovers over nothing
+        fingerDown_ = false;
+      }
+      break;
+    }
+    case SDL_KEYDOWN:
+      HandleKey(e.key);
+      break;
+    default:
+      break;
+  }
+}
+
+void SdlFrontEnd::PumpEvents() {
+  SDL_Event e;
+  while (SDL_PollEvent(&e)) HandleEvent(e);
+}
+
+void SdlFrontEnd::Draw() {
+  drawList_.Build(world_);
+  painter_->Draw(drawList_.commands(), viewport());
+}
+
+void SdlFrontEnd::Present() {
+  SDL_RenderPresent(renderer_.get());
+}
+
+void SdlFrontEnd::Frame(float deltaTime) {
+  PumpEvents();
+  world_.Step(deltaTime);
+  Draw();
+}
+
+SurfacePtr SdlFrontEnd::Capture() {
+  Draw();
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(renderer_.get(), &w, &h);
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!s) return nullptr;
+  // Read before presenting: afterwards the back buffer's content is undefined.
+  if (SDL_RenderReadPixels(renderer_.get(), nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
+    return nullptr;
+  return s;
+}
+
+bool SdlFrontEnd::SaveScreenshot(const std::string& file) {
+  SurfacePtr s = Capture();
+  if (!s || IMG_SavePNG(s.get(), file.c_str()) != 0) {
+    platform::Log::Error("截图无法保存: " + file + " (" + SDL_GetError() + ")");
+    return false;
+  }
+  return true;
+}
+
+int SdlFrontEnd::Run() {
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const bool capped = !vsync_ && !config_.screenshot && config_.maxFramesPerSecond > 0;
+  const double minFrame = capped ? 1.0 / config_.maxFramesPerSecond : 0;
+  Uint64 last = SDL_GetPerformanceCounter();
+  int frames = 0;
+  if (config_.screenshot && config_.screenshotFrames == 0) return SaveScreenshot(*config_.screenshot) ? 0 : 1;
+  while (!closed_ && !world_.quitRequested()) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const float real = static_cast<float>(static_cast<double>(now - last) / frequency);
+    last = now;
+    Frame(config_.fixedFrameTime > 0 ? config_.fixedFrameTime : std::clamp(real, 0.0f, kMaxFrameTime));
+    if (config_.screenshot && ++frames >= config_.screenshotFrames)
+      return SaveScreenshot(*config_.screenshot) ? 0 : 1;
+    Present();
+    if (capped) {
+      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+      if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
+    }
+  }
+  return world_.exitCode();
+}
+
+}  // namespace sdlfront

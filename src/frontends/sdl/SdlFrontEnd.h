@@ -1,0 +1,101 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "frontends/sdl/KeyMap.h"
+#include "frontends/sdl/PointerRouter.h"
+#include "frontends/sdl/SdlHandles.h"
+#include "frontends/sdl/Viewport.h"
+#include "platform/ui/DrawList.h"
+
+namespace platform {
+class World;
+}
+
+namespace sdlfront {
+
+class Painter;
+
+struct FrontEndConfig {
+  std::string title = "siji";
+  int windowWidth = 540;  // window points; the canvas is fitted inside
+  int windowHeight = 960;
+  KeyMap keys;
+  // Above 0: every frame advances the world by exactly this, so pictures come out the same on
+  // every machine. Otherwise the real frame time, at most kMaxFrameTime.
+  float fixedFrameTime = 0;
+  // Without vsync, frames are spaced to at most this many per second.
+  int maxFramesPerSecond = 60;
+  // Written as a PNG after `screenshotFrames` frames; then the run ends.
+  std::optional<std::string> screenshot;
+  int screenshotFrames = 10;
+};
+
+// The window front end: shows the canvas, feeds pointer, touch and keys to the world, plays
+// its sound, and takes pictures.
+class SdlFrontEnd {
+ public:
+  static constexpr float kMaxFrameTime = 0.1f;
+
+  // Opens the window and everything behind it; nothing (with `error` saying why) when the window
+  // or its renderer cannot be made. Installs the SDL sound back end in the world.
+  static std::unique_ptr<SdlFrontEnd> Open(platform::World& world, FrontEndConfig config, std::string& error);
+  ~SdlFrontEnd();
+  SdlFrontEnd(const SdlFrontEnd&) = delete;
+  SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
+
+  // Runs frames until the window is closed, the game quits, or the configured screenshot is
+  // taken; returns the exit code.
+  int Run();
+
+  // One frame without presenting it: pending events, a world step of `deltaTime`, drawing.
+  void Frame(float deltaTime);
+  // Handles the events waiting in SDL's queue.
+  void PumpEvents();
+  // Draws the world as it stands into the back buffer.
+  void Draw();
+  void Present();
+  // Draws the world as it stands and reads the picture back (output pixels, ARGB8888).
+  SurfacePtr Capture();
+  bool SaveScreenshot(const std::string& file);
+
+  bool closed() const { return closed_; }
+  Viewport viewport() const;
+  // Where a canvas point (y up) is in window coordinates, as mouse events carry them.
+  platform::Vec2 CanvasToWindow(platform::Vec2 canvas) const;
+  SDL_Window* window() const { return window_.get(); }
+  const Painter& painter() const { return *painter_; }
+
+ private:
+  struct Session;
+  struct BoundKey {
+    SDL_Keycode code;
+    const KeyBinding* binding;
+  };
+
+  SdlFrontEnd(platform::World& world, FrontEndConfig config);
+  void HandleEvent(const SDL_Event& e);
+  void HandleKey(const SDL_KeyboardEvent& key);
+  // Window points to canvas units; `onCanvas` is false over the bars.
+  platform::Vec2 WindowToCanvas(float x, float y, bool& onCanvas) const;
+  void ToggleFullscreen();
+
+  platform::World& world_;
+  FrontEndConfig config_;
+  std::unique_ptr<Session> session_;  // SDL, SDL_image and SDL_ttf, shut down last
+  WindowPtr window_;
+  RendererPtr renderer_;
+  std::unique_ptr<Painter> painter_;
+  platform::DrawList drawList_;
+  PointerRouter pointer_;
+  std::vector<BoundKey> keys_;
+  SDL_FingerID finger_ = 0;
+  bool fingerDown_ = false;
+  bool vsync_ = false;
+  bool closed_ = false;
+};
+
+}  // namespace sdlfront
