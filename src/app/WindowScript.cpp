@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/GameAutomation.h"
 #include "frontends/headless/HeadlessRunner.h"
 
 namespace app {
@@ -12,6 +13,7 @@ namespace app {
 int RunWindowScript(platform::World& world, sdlfront::SdlFrontEnd& window, float frameTime, std::istream& in,
                     std::ostream& out) {
   headless::HeadlessRunner runner(world, frameTime);
+  AddGameAutomation(runner);
   runner.AddCommand("screenshot", [&window](const nlohmann::json& request) -> nlohmann::json {
     if (!request.contains("file") || !request["file"].is_string())
       throw headless::CommandError("screenshot needs a file");

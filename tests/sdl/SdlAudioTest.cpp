@@ -55,7 +55,6 @@ TEST_F(SdlAudioTest, AVoiceIsAChannelThatANewPlayRestarts) {
 
 TEST(SdlAudioFallback, WithoutADeviceTheDummyDriverPlaysOnWithOneLogLine) {
   setenv("SDL_AUDIODRIVER", "nosuchdriver", 1);
-  SDL_InitSubSystem(SDL_INIT_AUDIO);  // fails: the named driver does not exist
   platform::LogCapture log;
   auto audio = SdlAudio::Open();
   ASSERT_TRUE(audio);

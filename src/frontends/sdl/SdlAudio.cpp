@@ -1,5 +1,8 @@
 #include "frontends/sdl/SdlAudio.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -12,16 +15,52 @@ bool OpenMixer() {
   return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
 }
 
+// The sound libraries print a page of their own errors when there is no device; the game says
+// it in one line instead.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(dup(STDERR_FILENO)) {
+    const int null = open("/dev/null", O_WRONLY);
+    if (saved_ >= 0 && null >= 0) dup2(null, STDERR_FILENO);
+    if (null >= 0) close(null);
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    dup2(saved_, STDERR_FILENO);
+    close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
+
+// Starts the audio subsystem if needed and opens the mixer; on failure says why.
+bool StartAudio(std::string& why) {
+  QuietStderr quiet;
+  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    why = SDL_GetError();
+    return false;
+  }
+  if (!OpenMixer()) {
+    why = Mix_GetError();
+    return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::unique_ptr<SdlAudio> SdlAudio::Open() {
-  if (SDL_WasInit(SDL_INIT_AUDIO) == 0 || !OpenMixer()) {
-    const std::string why = SDL_WasInit(SDL_INIT_AUDIO) ? Mix_GetError() : SDL_GetError();
+  std::string why;
+  if (!StartAudio(why)) {
     // No sound device: the dummy driver keeps every channel and its timing, without sound.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     // Over any driver named in the environment, which would otherwise win.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || !OpenMixer()) {
+    std::string again;
+    if (!StartAudio(again)) {
       platform::Log::Error("无法打开声音设备，游戏将无声运行 (" + why + ")");
       return nullptr;
     }

@@ -14,7 +14,7 @@ namespace sdlfront {
 // what it was playing, and a looping voice is the music. Clips are decoded once per file.
 class SdlAudio : public platform::AudioBackend {
  public:
-  // Opens the mixer on the audio subsystem already initialised. Without a device it falls back
+  // Starts SDL's audio subsystem (if not yet) and opens the mixer. Without a device it falls back
   // to SDL's dummy driver (one log line) so the game runs the same, silently; nothing when even
   // that fails.
   static std::unique_ptr<SdlAudio> Open();

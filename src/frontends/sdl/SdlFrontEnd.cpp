@@ -40,8 +40,6 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
     return nullptr;
   }
   fe->session_->video = true;
-  // Sound is optional: SdlAudio::Open falls back to the dummy driver when this has no device.
-  SDL_InitSubSystem(SDL_INIT_AUDIO);
   fe->session_->image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   fe->session_->ttf = TTF_Init() == 0;
 

@@ -1,0 +1,91 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "frontends/sdl/SdlHandles.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The game executable run as a player or a script would, without a display.
+class ExecutableTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir = fs::temp_directory_path() / ("siji_sdl_exe_" + std::to_string(getpid()) + "_" +
+                                       testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir);
+    fs::create_directories(dir / "data");
+  }
+  void TearDown() override { fs::remove_all(dir); }
+
+  // Runs the game with `env` and `args`; standard output and error go to files in `dir`.
+  int Run(const std::string& env, const std::string& args, const std::string& input = "") {
+    std::string command = "env SDL_AUDIODRIVER=dummy " + env + " timeout -s KILL 60 " + SIJI_EXE +
+                          " --data-dir " + (dir / "data").string() + " " + args + " >" +
+                          (dir / "out").string() + " 2>" + (dir / "err").string();
+    if (!input.empty()) {
+      std::ofstream(dir / "in") << input;
+      command += " <" + (dir / "in").string();
+    }
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Read(const std::string& name) const {
+    std::ifstream in(dir / name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  static int Lines(const std::string& text, const std::string& prefix) {
+    int n = 0;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) n += line.starts_with(prefix);
+    return n;
+  }
+  static void ExpectPicture(const fs::path& file) {
+    std::unique_ptr<SDL_Surface, sdlfront::SdlDeleter> png(IMG_Load(file.string().c_str()));
+    ASSERT_TRUE(png) << file << ": " << IMG_GetError();
+    EXPECT_EQ(png->w, 540);
+    EXPECT_EQ(png->h, 960);
+  }
+
+  fs::path dir;
+};
+
+TEST_F(ExecutableTest, ScreenshotWritesThePictureAndExits) {
+  const fs::path shot = dir / "menu.png";
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=dummy", "--screenshot " + shot.string() + " --screenshot-frames 3"), 0)
+      << Read("err");
+  ExpectPicture(shot);
+  EXPECT_EQ(Lines(Read("err"), "[error]"), 0) << Read("err");
+}
+
+TEST_F(ExecutableTest, AWindowThatCannotBeMadeEndsTheGameWithOneErrorLine) {
+  EXPECT_NE(Run("SDL_VIDEODRIVER=nosuchdriver", ""), 0);
+  EXPECT_EQ(Lines(Read("err"), "[error]"), 1) << Read("err");
+}
+
+TEST_F(ExecutableTest, AScriptDrivesTheWindowAndTakesPictures) {
+  const fs::path shot = dir / "step.png";
+  const std::string script =
+      "{\"cmd\":\"step\",\"frames\":2}\n"
+      "{\"cmd\":\"screenshot\",\"file\":\"" +
+      shot.string() +
+      "\"}\n"
+      "{\"cmd\":\"screenshot\"}\n";
+  ASSERT_EQ(Run("SDL_VIDEODRIVER=dummy", "--script -", script), 0) << Read("err");
+  const std::string out = Read("out");
+  EXPECT_EQ(Lines(out, "{"), 3) << out;
+  EXPECT_NE(out.find("\"file\":\"" + shot.string() + "\""), std::string::npos) << out;
+  EXPECT_NE(out.find("screenshot needs a file"), std::string::npos) << out;
+  ExpectPicture(shot);
+}
+
+}  // namespace
