@@ -57,10 +57,11 @@ TEST_F(InputTest, AMouseClickPressesTheButtonUnderIt) {
 }
 
 TEST_F(InputTest, ATouchTapsOnceEvenWithTheMouseEventsSdlCopiesFromIt) {
-  PushFinger(SDL_FINGERDOWN, kOn);
+  // In the order SDL sends them: each copied mouse event just before its finger event.
   PushMouse(SDL_MOUSEBUTTONDOWN, kOn, SDL_TOUCH_MOUSEID);
-  PushFinger(SDL_FINGERUP, kOn);
+  PushFinger(SDL_FINGERDOWN, kOn);
   PushMouse(SDL_MOUSEBUTTONUP, kOn, SDL_TOUCH_MOUSEID);
+  PushFinger(SDL_FINGERUP, kOn);
   window->PumpEvents();
   EXPECT_EQ(clicks, 1);
   EXPECT_EQ(probe->exits, 1) << "a lifted finger hovers over nothing";

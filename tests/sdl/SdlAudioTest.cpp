@@ -34,6 +34,7 @@ class SdlAudioTest : public ::testing::Test {
 TEST_F(SdlAudioTest, AVoiceIsAChannelThatANewPlayRestarts) {
   const int effects = audio->CreateVoice();
   const int bgm = audio->CreateVoice();
+  audio->CreateVoice();  // a free channel the second play must not take
   audio->Play(bgm, *music, true);
   audio->Play(effects, *click, false);
   audio->Play(effects, *click, false);
