@@ -7,11 +7,11 @@
 #include "platform/ui/Widgets.h"
 #include "presentation/ButtonSound.h"
 #include "presentation/HelpPanel.h"
-#include "records/BestScore.h"
+#include "records/LeaderboardDataLoader.h"
 
 void MenuCanvas::Start() {
   // Read once: a score saved later in the same scene does not change the label.
-  maxScoreText->text = "最高分：" + std::to_string(ReadBestScore());
+  maxScoreText->text = "最高分：" + std::to_string(LeaderboardDataLoader::GetMaxScore());
 }
 
 void MenuCanvas::StartGame() {

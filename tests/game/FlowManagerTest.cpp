@@ -25,6 +25,7 @@ class FlowTest : public GameTest {
     world->LoadSceneNow("Flow");
     Step();  // the singletons take their slots
     Journal().clear();
+    log->Clear();  // a fresh data folder's start logs "文件不存在!"; the tests count the steps' errors
   }
 
   FlowManager& Flow() { return *FlowManager::Instance(); }

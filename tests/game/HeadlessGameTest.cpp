@@ -71,7 +71,8 @@ TEST_F(HeadlessGameTest, MenuStartsTheGameFromAFreshDataFolder) {
   EXPECT_EQ((*FindObject(before, "Canvas/MenuCanvas"))["active"], true);
   EXPECT_EQ(FlowStateInTree(before), "None");
   EXPECT_EQ(r[2]["flow"], "None");
-  EXPECT_EQ(ErrorLines(r[2]), 0) << r[2].dump();
+  ASSERT_EQ(ErrorLines(r[2]), 1) << r[2].dump();
+  EXPECT_EQ(r[2]["log"][0], (json{{"level", "error"}, {"text", "文件不存在!"}})) << "the first run has no file yet";
 
   EXPECT_EQ(r[3]["ok"], true);
   EXPECT_EQ(r[4]["flow"], "Shangdian");

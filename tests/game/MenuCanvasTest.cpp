@@ -58,6 +58,7 @@ INSTANTIATE_TEST_SUITE_P(Files, BestScoreTest,
 
 TEST_F(MenuTest, StartHidesTheMenuAndRequestsTheShopDeal) {
   LoadMain();
+  log->Clear();  // the best score's first-run "文件不存在!"; the deal itself must log no error
   ASSERT_TRUE(Menu().gameObject().activeInHierarchy());
   PressStart();
   EXPECT_FALSE(Menu().gameObject().activeSelf());

@@ -1,0 +1,22 @@
+#include "presentation/ButtonSound.h"
+
+#include "presentation/AudioManager.h"
+
+namespace {
+
+void PlayEffect(int clip) {
+  AudioManager* audio = AudioManager::instance.get();
+  if (!audio) return;
+  audio->SetClip(clip);
+  audio->PlayFx();
+}
+
+}  // namespace
+
+void PlayButtonClick() {
+  PlayEffect(0);
+}
+
+void PlayCardClick() {
+  PlayEffect(1);
+}
