@@ -10,6 +10,7 @@ void BuildMainScene(platform::World& world) {
   MainSceneParts parts;
   parts.world = &world;
   BuildFlow(parts);
+  BuildRecords(parts);
   platform::GameObject& canvas = world.CreateObject("Canvas");
   canvas.AddComponent<platform::Canvas>();
   parts.canvas = &canvas;
@@ -23,6 +24,7 @@ void BuildMainScene(platform::World& world) {
   BuildMenu(parts);
   BuildHelp(parts);
   BuildPopups(parts);
+  BuildAudio(parts);
   WireMainScene(parts);
 }
 

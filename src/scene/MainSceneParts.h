@@ -58,6 +58,10 @@ void BuildLevels(MainSceneParts& parts);
 void BuildMenu(MainSceneParts& parts);
 void BuildHelp(MainSceneParts& parts);
 void BuildPopups(MainSceneParts& parts);
+// The leaderboard store and the level-table loader; nothing drawn.
+void BuildRecords(MainSceneParts& parts);
+// The audio manager, and the mute toggle and volume slider drawn over the other areas.
+void BuildAudio(MainSceneParts& parts);
 // Sets the references between areas, after every area is built.
 void WireMainScene(MainSceneParts& parts);
 
