@@ -1,0 +1,269 @@
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "GameFixture.h"
+#include "flow/EventHandler.h"
+#include "platform/util/JsonInts.h"
+#include "records/GameManager.h"
+#include "records/LeaderboardDataLoader.h"
+#include "scene/MainSceneParts.h"
+
+namespace fs = std::filesystem;
+using platform::LogLevel;
+
+namespace {
+
+class LeaderboardTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    dataDir = scratch / "data";
+  }
+
+  // A new application run with its own data folder: nothing survives from the previous one.
+  void FreshRun(const std::string& name) {
+    world.reset();
+    platform::Statics::ResetAll();
+    platform::Log::SetEchoToStderr(false);
+    platform::Resources::SetRoot(SIJI_ASSETS_DIR);
+    dataDir = scratch / name;
+    fs::create_directories(dataDir);
+    platform::Files::SetDataFolderOverride(dataDir);
+    world = std::make_unique<platform::World>();
+    log->Clear();
+  }
+
+  fs::path File(const std::string& name = "leaderboard.json") const { return dataDir / name; }
+  void Write(const std::string& name, const std::string& text) const {
+    std::ofstream(File(name), std::ios::binary) << text;
+  }
+  std::optional<std::string> Read(const std::string& name = "leaderboard.json") const {
+    return platform::Files::ReadAllText(File(name));
+  }
+  int Entries() const {
+    return static_cast<int>(std::distance(fs::directory_iterator(dataDir), fs::directory_iterator()));
+  }
+
+  int Roots(const std::string& name) const {
+    return static_cast<int>(std::count_if(world->roots().begin(), world->roots().end(),
+                                          [&](const auto& root) { return root->name() == name; }));
+  }
+  GameManager& AddStore() { return world->CreateObject("GameManager").AddComponent<GameManager>(); }
+  static void Lose(int32_t total) {
+    EventHandler::CallGetPointEvent(total);
+    EventHandler::CallGameOverEvent();
+  }
+
+  fs::path dataDir;
+};
+
+TEST_F(LeaderboardTest, AFirstRunHasNoScoresAndItsFirstLossCreatesAOneEntryFile) {
+  EXPECT_EQ(LeaderboardDataLoader::GetMaxScore(), 0);
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "文件不存在!"));
+  EXPECT_TRUE(log->Contains(LogLevel::Warning, "得分列表为空!"));
+  log->Clear();
+
+  GameManager& store = AddStore();
+  EXPECT_TRUE(store.scoreList.empty());
+  EXPECT_TRUE(store.GetScoreListDate().empty());
+  EXPECT_TRUE(log->lines().empty()) << "the store reads a missing file without a message";
+  EXPECT_EQ(store.dataPath, File().string());
+
+  Lose(35);
+  EXPECT_EQ(Read(), "[35]");
+  EXPECT_EQ(LeaderboardDataLoader::GetMaxScore(), 35);
+}
+
+struct SaveCase {
+  const char* name;
+  std::optional<std::string> before;
+  std::vector<int32_t> losses;
+  std::string after;
+};
+
+TEST_F(LeaderboardTest, EachLossAddsANewTotalAndTheFileIsRewrittenCompactAndDescending) {
+  const std::vector<SaveCase> cases = {
+      {"no file", std::nullopt, {35}, "[35]"},
+      {"exact bytes", "[900,120]", {450}, "[900,450,120]"},
+      {"a total already stored", "[900,450,120]", {450}, "[900,450,120]"},
+      {"hand-written ascending", "[120, 450 ,900]\n", {300}, "[900,450,300,120]"},
+      {"a stored duplicate is kept", "[5,3,5]", {4}, "[5,5,4,3]"},
+      {"several losses in one run", "[]", {10, 30, 10, 20}, "[30,20,10]"},
+      {"the full range", "[-7]", {INT32_MAX, INT32_MIN}, "[2147483647,-7,-2147483648]"},
+  };
+  int n = 0;
+  for (const SaveCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshRun("case" + std::to_string(++n));
+    if (c.before) Write("leaderboard.json", *c.before);
+    GameManager& store = AddStore();
+    if (c.before) {
+      // Until the next loss the readers give the values in file order.
+      const auto inFile = platform::ParseIntArray(*c.before);
+      EXPECT_EQ(store.scoreList, inFile);
+      EXPECT_EQ(LeaderboardDataLoader::GetScoresFromJsonFile(), inFile);
+    }
+    for (int32_t total : c.losses) Lose(total);
+    EXPECT_EQ(Read(), c.after) << "compact, no newline, no byte-order mark";
+    EXPECT_EQ(platform::WriteIntArray(store.scoreList), c.after);
+    EXPECT_EQ(Entries(), 1) << "no temporary file is left behind";
+    const auto saved = *platform::ParseIntArray(c.after);
+    EXPECT_EQ(LeaderboardDataLoader::GetMaxScore(), *std::max_element(saved.begin(), saved.end()));
+    EXPECT_EQ(log->Count(LogLevel::Error), 0);
+  }
+}
+
+TEST_F(LeaderboardTest, OnlyALossSavesAndTheLastAnnouncedTotalCarriesOver) {
+  GameManager& store = AddStore();
+  EventHandler::CallGetPointEvent(12);
+  EventHandler::CallGetPointEvent(40);
+  EXPECT_EQ(store.score, 40);
+  EXPECT_FALSE(platform::Files::Exists(File())) << "an announced total alone is not saved";
+  EventHandler::CallGameOverEvent();
+  EXPECT_EQ(Read(), "[40]");
+  EventHandler::CallGameOverEvent();  // a restarted game lost before any announcement
+  EXPECT_EQ(Read(), "[40]");
+  Lose(7);
+  EXPECT_EQ(Read(), "[40,7]");
+
+  // Disabled, the store hears neither event.
+  store.SetEnabled(false);
+  Lose(99);
+  EXPECT_EQ(Read(), "[40,7]");
+  EXPECT_EQ(store.score, 7);
+}
+
+TEST_F(LeaderboardTest, TheStoreSurvivesReloadsAndTheCopyAReloadBringsNeitherTakesOverNorSaves) {
+  Write("leaderboard.json", "[50]");
+  world->RegisterScene("Records", [](platform::World& w) {
+    scene::MainSceneParts parts;
+    parts.world = &w;
+    scene::BuildRecords(parts);
+  });
+  world->LoadSceneNow("Records");
+  GameManager* first = GameManager::instance.get();
+  ASSERT_NE(first, nullptr);
+  Step();
+  Lose(20);
+
+  // The copy the reload brings lives until the load's end; a game over raised meanwhile, from the
+  // load's own notification, must not make it save its total of 0.
+  int roots = 0;
+  world->sceneLoaded.Subscribe({this, nullptr}, [&](const platform::SceneInfo&, platform::LoadSceneMode) {
+    roots = Roots("GameManager");
+    EventHandler::CallGameOverEvent();
+  });
+  world->LoadSceneNow("Records");
+  EXPECT_EQ(roots, 2);
+  EXPECT_EQ(Read(), "[50,20]") << "the survivor's total 20 is stored already";
+  EXPECT_EQ(Roots("GameManager"), 1);
+  EXPECT_EQ(GameManager::instance.get(), first);
+  world->sceneLoaded.Clear();
+  Step();
+  Lose(30);
+  EXPECT_EQ(Read(), "[50,30,20]") << "the games of one run add to one list";
+}
+
+struct DamageCase {
+  const char* name;
+  const char* text;
+  bool menuReadsFirst;
+};
+
+TEST_F(LeaderboardTest, ADamagedFileIsKeptAsideUnderAFreshNameAndTheGameGoesOnWithNoScores) {
+  const std::vector<DamageCase> cases = {
+      {"text", "排行榜", false},
+      {"null", "null", true},
+      {"an object", R"({"scores":[900]})", false},
+      {"out of range", "[900,2147483648]", true},
+      {"a fraction", "[1.5]", false},
+      {"cut short", "[900,45", true},
+  };
+  int n = 0;
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshRun("damaged" + std::to_string(++n));
+    Write("leaderboard.json", c.text);
+    Write("leaderboard.json.damaged-1", "kept earlier");
+    if (c.menuReadsFirst) {
+      EXPECT_EQ(LeaderboardDataLoader::GetMaxScore(), 0);
+      EXPECT_TRUE(log->Contains(LogLevel::Warning, "得分列表为空!"));
+    }
+    GameManager& store = AddStore();
+    EXPECT_TRUE(store.scoreList.empty());
+    EXPECT_EQ(log->Count(LogLevel::Error), 1) << "reported once, by whoever read it first";
+    EXPECT_TRUE(log->ContainsText("leaderboard.json.damaged-2"));
+    EXPECT_FALSE(platform::Files::Exists(File()));
+    EXPECT_EQ(Read("leaderboard.json.damaged-2"), c.text);
+    EXPECT_EQ(Read("leaderboard.json.damaged-1"), "kept earlier") << "an earlier kept file is never replaced";
+
+    Lose(7);
+    EXPECT_EQ(Read(), "[7]");
+    EXPECT_EQ(Read("leaderboard.json.damaged-2"), c.text);
+  }
+}
+
+struct WriteFailureCase {
+  const char* name;
+  std::optional<std::string> before;
+  std::function<void(const fs::path&dataDir)> block, unblock;
+  std::string afterUnblocked;
+};
+
+TEST_F(LeaderboardTest, AFailedSaveIsLoggedLeavesThePreviousFileAndLaterSavesCatchUp) {
+  rlimit normal{};
+  ::getrlimit(RLIMIT_FSIZE, &normal);
+  ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead of a signal
+  const std::vector<WriteFailureCase> cases = {
+      {"a full disk (file size limit)", "[900,450]",
+       [&](const fs::path&) {
+         rlimit tight = normal;
+         tight.rlim_cur = 4;
+         ::setrlimit(RLIMIT_FSIZE, &tight);
+       },
+       [&](const fs::path&) { ::setrlimit(RLIMIT_FSIZE, &normal); }, "[900,450,130,120]"},
+      {"a read-only data folder", "[900,450]", [](const fs::path& d) { ::chmod(d.c_str(), 0555); },
+       [](const fs::path& d) { ::chmod(d.c_str(), 0755); }, "[900,450,130,120]"},
+      {"the data folder is a regular file", std::nullopt,
+       [](const fs::path& d) {
+         fs::remove_all(d);
+         std::ofstream(d) << "not a folder";
+       },
+       [](const fs::path& d) { fs::remove(d); }, "[130,120]"},
+  };
+  int n = 0;
+  for (const WriteFailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (::geteuid() == 0 && std::string(c.name) == "a read-only data folder") continue;  // root writes anyway
+    FreshRun("write" + std::to_string(++n));
+    if (c.before) Write("leaderboard.json", *c.before);
+    GameManager& store = AddStore();
+    c.block(dataDir);
+    Lose(120);
+    c.unblock(dataDir);
+    EXPECT_EQ(log->Count(LogLevel::Error), 1);
+    EXPECT_TRUE(log->ContainsText("排行榜文件写入失败"));
+    if (c.before) {
+      EXPECT_EQ(Read(), *c.before) << "the previous file is intact";
+      EXPECT_EQ(Entries(), 1) << "no temporary file is left behind";
+    }
+    EXPECT_EQ(platform::WriteIntArray(store.scoreList), c.before ? "[900,450,120]" : "[120]")
+        << "the list in memory has the total";
+    Lose(130);
+    EXPECT_EQ(Read(), c.afterUnblocked);
+  }
+}
+
+}  // namespace
