@@ -64,7 +64,9 @@ TEST_F(ExecutableTest, ScreenshotWritesThePictureAndExits) {
   ASSERT_EQ(Run("SDL_VIDEODRIVER=dummy", "--screenshot " + shot.string() + " --screenshot-frames 3"), 0)
       << Read("err");
   ExpectPicture(shot);
-  EXPECT_EQ(Lines(Read("err"), "[error]"), 0) << Read("err");
+  // A fresh data folder: the one error is the first run's missing leaderboard file.
+  EXPECT_EQ(Lines(Read("err"), "[error]"), 1) << Read("err");
+  EXPECT_EQ(Lines(Read("err"), "[error] 文件不存在!"), 1) << Read("err");
 }
 
 TEST_F(ExecutableTest, AWindowThatCannotBeMadeEndsTheGameWithOneErrorLine) {
