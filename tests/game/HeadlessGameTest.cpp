@@ -72,7 +72,8 @@ TEST_F(HeadlessGameTest, MenuStartsTheGameFromAFreshDataFolder) {
   EXPECT_EQ(FlowStateInTree(before), "None");
   EXPECT_EQ(r[2]["flow"], "None");
   ASSERT_EQ(ErrorLines(r[2]), 1) << r[2].dump();
-  EXPECT_EQ(r[2]["log"][0], (json{{"level", "error"}, {"text", "文件不存在!"}})) << "the first run has no file yet";
+  EXPECT_EQ(r[2]["log"][0], (json{{"level", "error"}, {"text", "文件不存在!"}}))
+      << "the first run has no file yet";
 
   EXPECT_EQ(r[3]["ok"], true);
   EXPECT_EQ(r[4]["flow"], "Shangdian");
