@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
   }
 #ifdef SIJI_HAVE_SDL
   sdlfront::FrontEndConfig config;
-  config.title = "四季";
+  config.title = "四季牌";
   config.keys = app::GameKeys();
   if (options->screenshot) {
     config.screenshot = options->screenshot;
