@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "GameFixture.h"
 #include "ads/AdService.h"
 #include "ads/LocalAdService.h"
 #include "ads/PlayAds.h"
@@ -17,69 +18,66 @@ using platform::LogLevel;
 namespace {
 
 // The Main scene with an advertising driver in it, run at 10 frames a second.
-class AdsTest : public testing::Test {
+class AdsTest : public GameTest {
  protected:
   void SetUp() override {
-    platform::Statics::ResetAll();
-    platform::Log::SetEchoToStderr(false);
-    platform::Resources::SetRoot(SIJI_ASSETS_DIR);
-    world.RegisterScene("Main", [this](platform::World& w) {
+    GameTest::SetUp();
+    world->RegisterScene("Main", [this](platform::World& w) {
       scene::BuildMainScene(w);
       w.CreateObject("PlayAds").AddComponent<PlayAds>();
       ++builds;
     });
-    world.LoadSceneNow("Main");
+    world->LoadSceneNow("Main");
   }
   void Seconds(double s) {
-    for (int i = 0; i < static_cast<int>(s * 10 + 0.5); ++i) world.Step(0.1f);
+    for (int i = 0; i < static_cast<int>(s * 10 + 0.5); ++i) world->Step(0.1f);
   }
-  PlayAds& Ads() { return *world.FindObjectOfType<PlayAds>(); }
+  PlayAds& Ads() { return *world->FindObjectOfType<PlayAds>(); }
   LocalAdService& Service() { return dynamic_cast<LocalAdService&>(AdService::Instance()); }
 
-  platform::World world;
-  platform::LogCapture log;
   int builds = 0;
 };
 
 TEST_F(AdsTest, AGrantedRewardReloadsTheSceneOnceResetsTheFlowAndLoadsTheNextVideo) {
   Seconds(1.5);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "广告加载完成"));
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "广告加载完成"));
   FlowManager::Instance()->state = State::Waiting;  // parked after a lost game
   Ads().playVideo();
-  EXPECT_TRUE(log.Contains(LogLevel::Info, "有缓存"));
-  ASSERT_NE(world.FindByPath("Canvas/AdVideo"), nullptr) << "the video covers the screen";
+  EXPECT_TRUE(log->Contains(LogLevel::Info, "有缓存"));
+  ASSERT_NE(world->FindByPath("Canvas/AdVideo"), nullptr) << "the video covers the screen";
   Seconds(1);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "广告开始播放"));
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "广告开始播放"));
   EXPECT_EQ(builds, 1);
   Seconds(2.2);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "广告播放结束"));
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "广告播放结束"));
   EXPECT_EQ(builds, 2) << "exactly one reload";
   EXPECT_EQ(FlowManager::Instance()->state, State::None);
-  EXPECT_EQ(world.FindByPath("Canvas/AdVideo"), nullptr);
-  log.Clear();
+  EXPECT_EQ(world->FindByPath("Canvas/AdVideo"), nullptr);
+  log->Clear();
   Seconds(1.5);
-  EXPECT_EQ(log.Count(LogLevel::Error), 1) << "the close asked for a new video, and one driver heard it load";
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "广告加载完成"));
+  EXPECT_EQ(log->Count(LogLevel::Error), 1)
+      << "the close asked for a new video, and one driver heard it load";
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "广告加载完成"));
 }
 
 TEST_F(AdsTest, EveryEventReachesOnlyTheLiveDriverAfterReloads) {
   for (int i = 0; i < 3; ++i) {
-    world.LoadScene("Main");
+    world->LoadScene("Main");
     Seconds(0.5);
   }
-  log.Clear();
+  log->Clear();
   Ads().playVideo();
   Seconds(0.5);
-  EXPECT_EQ(log.Count(LogLevel::Error), 1);  // started, once
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "广告开始播放"));
+  EXPECT_EQ(log->Count(LogLevel::Error), 1);  // started, once
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "广告开始播放"));
 }
 
 TEST_F(AdsTest, WithNoVideoReadyTheShowFailsAndNothingElseChanges) {
   FlowManager::Instance()->state = State::Waiting;
   Ads().playVideo();  // the first load has not finished yet
   Seconds(0.5);
-  EXPECT_TRUE(log.Contains(LogLevel::Info, "无缓存"));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "广告播放失败"));
+  EXPECT_TRUE(log->Contains(LogLevel::Info, "无缓存"));
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "广告播放失败"));
   Seconds(5);
   EXPECT_EQ(builds, 1);
   EXPECT_EQ(FlowManager::Instance()->state, State::Waiting);
@@ -88,19 +86,19 @@ TEST_F(AdsTest, WithNoVideoReadyTheShowFailsAndNothingElseChanges) {
 TEST_F(AdsTest, AFailingServiceOnlyLogs) {
   Service().SetFailure(LocalAdService::Failure::Load);
   Seconds(1.5);
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "广告加载失败"));
-  EXPECT_FALSE(log.Contains(LogLevel::Error, "广告加载完成"));
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "广告加载失败"));
+  EXPECT_FALSE(log->Contains(LogLevel::Error, "广告加载完成"));
 
   Service().SetFailure(LocalAdService::Failure::None);
-  world.LoadScene("Main");  // a new driver asks again; nothing else retries a failed load
+  world->LoadScene("Main");  // a new driver asks again; nothing else retries a failed load
   Seconds(1.5);
-  ASSERT_TRUE(log.Contains(LogLevel::Error, "广告加载完成"));
+  ASSERT_TRUE(log->Contains(LogLevel::Error, "广告加载完成"));
   Service().SetFailure(LocalAdService::Failure::Play);
   Ads().playVideo();
   Seconds(5);
-  EXPECT_TRUE(log.Contains(LogLevel::Info, "有缓存"));
-  EXPECT_TRUE(log.Contains(LogLevel::Error, "广告播放失败"));
-  EXPECT_FALSE(log.Contains(LogLevel::Error, "广告开始播放"));
+  EXPECT_TRUE(log->Contains(LogLevel::Info, "有缓存"));
+  EXPECT_TRUE(log->Contains(LogLevel::Error, "广告播放失败"));
+  EXPECT_FALSE(log->Contains(LogLevel::Error, "广告开始播放"));
   EXPECT_EQ(builds, 2) << "no reward, no reload";
 }
 
