@@ -10,6 +10,9 @@
 #include "cards/PokerInfo.h"
 #include "cards/Suit.h"
 #include "flow/Singleton.h"
+#include "platform/core/Handle.h"
+
+class Tag;
 
 // The game's static tables: the card table (also the draw pile's storage) and the hand-type tables.
 class DataManager : public Singleton<DataManager> {
@@ -19,6 +22,7 @@ class DataManager : public Singleton<DataManager> {
   std::map<Suit, int32_t> Chips;
   std::map<Suit, int32_t> Mult;
   std::vector<std::string> RoundName;
+  std::vector<platform::Handle<Tag>> Tags;  // the badges' shared list; nothing fills it yet
   std::vector<std::string> Words;
 
   // Appends the card records of the text resource `path`, one per non-empty line.

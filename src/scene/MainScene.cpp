@@ -11,6 +11,7 @@ void BuildMainScene(platform::World& world) {
   parts.world = &world;
   BuildFlow(parts);
   BuildRecords(parts);
+  BuildTween(parts);
   platform::GameObject& canvas = world.CreateObject("Canvas");
   canvas.AddComponent<platform::Canvas>();
   parts.canvas = &canvas;
@@ -25,6 +26,7 @@ void BuildMainScene(platform::World& world) {
   BuildHelp(parts);
   BuildPopups(parts);
   BuildAudio(parts);
+  BuildCards(parts);
   WireMainScene(parts);
 }
 

@@ -49,6 +49,7 @@ struct MainSceneParts {
 
 // One builder per area, each in its own file, called in drawing order by BuildMainScene.
 void BuildFlow(MainSceneParts& parts);
+void BuildTween(MainSceneParts& parts);
 void BuildTable(MainSceneParts& parts);
 void BuildPiles(MainSceneParts& parts);
 void BuildHand(MainSceneParts& parts);
@@ -62,6 +63,8 @@ void BuildPopups(MainSceneParts& parts);
 void BuildRecords(MainSceneParts& parts);
 // The audio manager, and the mute toggle and volume slider drawn over the other areas.
 void BuildAudio(MainSceneParts& parts);
+// The draw pile's look, the card template and the references of the cards and piles.
+void BuildCards(MainSceneParts& parts);
 // Sets the references between areas, after every area is built.
 void WireMainScene(MainSceneParts& parts);
 

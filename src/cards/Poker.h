@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "cards/Card.h"
+#include "cards/PokerInfo.h"
+#include "platform/core/Routine.h"
+
+// A playing card on the table: the record it was made from, its name, chip value, level and prices,
+// its buy, upgrade and sell buttons, and its wobble. Made from the card template wherever a card is
+// shown; card objects never move between the shop, the upgrade panel and the hand.
+class Poker : public Card {
+ public:
+  PokerInfo info;
+  platform::Handle<platform::Text> chips;  // the chip value; shown only while the card scores
+  int32_t chips_value = 0;
+  int32_t levelScore = 0;  // the part of chips_value that the card's level brings
+  int32_t level = 0;
+  int32_t buyPrice = 0;
+  int32_t sellPrice = 0;
+  platform::Handle<platform::Text> levelText;
+  platform::Handle<platform::Text> buyText;
+  platform::Handle<platform::Text> sellText;
+  platform::Handle<platform::GameObject> ButtonBuy;
+  platform::Handle<platform::GameObject> ButtonUp;
+  platform::Handle<platform::GameObject> ButtonSell;
+  bool inShop = false;
+  bool inShengji = false;
+  bool shaking = false;
+  bool toRight = false;
+  float deltaZ = 0;          // the wobble angle, degrees
+  bool isEffective = false;  // counts in the judged hand
+  // The rank names by card value; 1 and 14 name the same animal.
+  std::array<std::string, 15> mapping = {"-",  "猫", "鼠", "牛", "虎", "兔", "龙", "蛇",
+                                         "马", "羊", "猴", "鸡", "狗", "猪", "猫"};
+
+  // Takes `poker` as the card's record and lies face down. The creator calls it right after making
+  // the card. A value outside 0..14 is refused: false, an error line, and the card object is
+  // destroyed, so no card stands on the table with a value the tables cannot hold.
+  bool InitPoker(const PokerInfo& poker);
+  void ReverseBack(bool back);
+  void IsInShop(bool v);
+  void IsInShengji(bool t);
+  // The scoring effect: the chip label and the chips for `wait` seconds, and the pulse.
+  void PlayEffect(float wait);
+  using Card::Playing;
+  platform::Routine Playing(float wait);
+  void LevelUp();
+  void OnClickBuy();
+  void OnClickSell();
+  void OnClickUpgrande();
+
+  void OnPointerClick(const platform::PointerEvent& e) override;
+  void Describe(nlohmann::json& fields) const override;
+
+  // The season's name by suit: "春夏秋冬", anything else "任意".
+  static std::string SeasonName(int32_t suit);
+  // Chips a card of `value` brings before its level: 14 scores 11, 10 to 13 score 10.
+  static int32_t BaseChips(int32_t value);
+
+ protected:
+  void Start() override;
+  void Update(float deltaTime) override;
+};

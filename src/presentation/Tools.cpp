@@ -1,0 +1,50 @@
+#include "presentation/Tools.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "flow/FlowManager.h"
+
+namespace {
+
+// What is left of the movement after its elements have arrived.
+constexpr float kSettleSeconds = 0.8f;
+
+}  // namespace
+
+void Tools::Move(platform::Handle<platform::RectTransform> rtf, platform::Vec2 endPos, int32_t times,
+                 State state) {
+  StartCoroutine(Moving(Elements{std::move(rtf)}, Targets{endPos}, times, state));
+}
+
+void Tools::Move(Elements rtf, Targets endPos, int32_t times, State state) {
+  StartCoroutine(Moving(std::move(rtf), std::move(endPos), times, state));
+}
+
+platform::Routine Tools::Moving(Elements rtf, Targets endPos, int32_t times, State state) {
+  for (size_t i = 0; i < rtf.size(); ++i) {
+    // Read when this element's turn comes: it may have been moved while the earlier ones travelled.
+    const platform::Vec2 start = rtf[i]->anchoredPosition;
+    const platform::Vec2 target = endPos.at(i);
+    const auto steps = static_cast<float>(times);
+    const platform::Vec2 offset{(target.x - start.x) / steps, (target.y - start.y) / steps};
+    for (int32_t j = 0; j < times; ++j) {
+      // Accumulated, never snapped: the element ends where its steps leave it.
+      rtf[i]->anchoredPosition = rtf[i]->anchoredPosition + offset;
+      co_await platform::WaitForSeconds{deltaTime};
+    }
+    duringMove.Invoke(static_cast<int32_t>(i));
+  }
+  co_await platform::WaitForSeconds{kSettleSeconds};
+  duringMove.Clear();
+  // Before the completion handlers, so that a handler's own request replaces this one.
+  if (state != State::None) FlowManager::Instance()->SwitchState(state);
+  afterMove.Invoke();
+  afterMove.Clear();
+}
+
+void Tools::Describe(nlohmann::json& fields) const {
+  fields["deltaTime"] = deltaTime;
+  fields["duringMove"] = duringMove.size();
+  fields["afterMove"] = afterMove.size();
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "flow/MonoSingleton.h"
+#include "flow/State.h"
+#include "platform/core/Event.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
+#include "platform/ui/Geometry.h"
+#include "platform/ui/RectTransform.h"
+
+// Moves cards and panels to given places in small steps, one element after another. Movements run
+// as routines on this component; a finished one may request the next flow state, which is how most
+// steps of a level hand over.
+class Tools : public MonoSingleton<Tools> {
+ public:
+  // Progress: an element of the running movement has taken its last step (its index in the list).
+  using DuringMove = platform::Event<int32_t>::Fn;
+  // Completion: a movement has finished.
+  using AfterMove = platform::Event<>::Fn;
+  using Elements = std::vector<platform::Handle<platform::RectTransform>>;
+  using Targets = std::vector<platform::Vec2>;
+
+  // The wait after every step. It is shorter than a frame, so a step takes one frame and the speed
+  // of a movement follows the frame rate.
+  float deltaTime = 0.004f;
+  // Both events belong to the tween, not to a movement: every movement that finishes empties them,
+  // whoever started it.
+  platform::Event<int32_t> duringMove;
+  platform::Event<> afterMove;
+
+  void Move(platform::Handle<platform::RectTransform> rtf, platform::Vec2 endPos, int32_t times, State state);
+  void Move(Elements rtf, Targets endPos, int32_t times, State state);
+
+  // Moves element i to endPos[i] in `times` steps, each element in turn, then waits 0.8 s, empties
+  // duringMove, requests `state` (unless None), calls and empties afterMove. A destroyed element or
+  // a missing target ends the routine there with an error, leaving both events subscribed.
+  platform::Routine Moving(Elements rtf, Targets endPos, int32_t times, State state);
+
+  void Describe(nlohmann::json& fields) const override;
+};

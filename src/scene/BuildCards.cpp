@@ -1,0 +1,40 @@
+#include "cards/Qipaidui.h"
+#include "cards/Stack.h"
+#include "levels/Jifen.h"
+#include "levels/PaiShengji.h"
+#include "levels/Shangdian.h"
+#include "platform/core/World.h"
+#include "play/PokerTable.h"
+#include "play/UIPanel.h"
+#include "scene/CardTemplate.h"
+#include "scene/MainSceneParts.h"
+#include "scene/SceneKit.h"
+
+namespace scene {
+
+// The draw pile's look and the references that the cards and piles use, once every area is built.
+void BuildCards(MainSceneParts& parts) {
+  Stack& stack = *parts.stack;
+  platform::GameObject& pile = stack.gameObject();
+  kit::AddImage(kit::Place(pile, "Back", {0, 0}, {150, 210}), "ui/card_back").raycastTarget = false;
+  stack.count =
+      kit::AddText(kit::Place(pile, "Count", {0, -135}, {150, 44}), "52/52", 30, {0.96f, 0.93f, 0.85f, 1})
+          .handle<platform::Text>();
+  stack.cardTemplate = CardTemplate();
+  stack.shangdian = parts.shangdian;
+  stack.paishengji = parts.paiShengji;
+  stack.pokerTable = parts.pokerTable;
+  stack.settleTable = parts.settleTable;
+
+  parts.qipaidui->stack = parts.stack;
+  parts.qipaidui->settle = parts.settleTable;
+  parts.qipaidui->rtf = parts.qipaidui->rect().handle<platform::RectTransform>();
+  parts.shangdian->stack = parts.stack;
+  parts.paiShengji->stack = parts.stack;
+  parts.pokerTable->qipaidui = parts.qipaidui;
+  parts.uiPanel->shangdian = parts.shangdian;
+  parts.uiPanel->jifenPanel = parts.jifen;
+  parts.uiPanel->paishengji = parts.paiShengji;
+}
+
+}  // namespace scene
