@@ -58,6 +58,10 @@ class HandDouble : public PokerTable {
 class PileDouble : public Stack {
  public:
   void Shuffle() override { Note("Stack.Shuffle"); }
+
+ protected:
+  // The stand-in has no shop, upgrade panel or counter label to take at start.
+  void Start() override {}
 };
 
 class DiscardDouble : public Qipaidui {
