@@ -1,14 +1,34 @@
 #include "levels/PaiShengji.h"
 
-#include <utility>
+#include <nlohmann/json.hpp>
 
 #include "cards/Poker.h"
 #include "cards/Stack.h"
 #include "levels/DisplayPlaces.h"
+#include "platform/core/GameObject.h"
 #include "platform/core/World.h"
+#include "presentation/SlidingPanel.h"
 
 void PaiShengji::Awake() {
+  // The draw pile takes the rectangle when it starts, which may be before this panel does.
   Root = rect().handle<platform::RectTransform>();
+}
+
+void PaiShengji::Start() {
+  PaishengjiZhanshiCount = 0;
+  maxCount = 3;
+  Root = rect().handle<platform::RectTransform>();
+  leftLimit = -400;
+  range = 1070;
+  normalHeight = 0.14f;
+  dWidth = 1130;
+  // Visible while the scene loads, so the flow's tag lookup finds it; hidden until a level is won.
+  gameObject().SetActive(false);
+  shengjiCards.clear();
+}
+
+void PaiShengji::MovePanel() {
+  SlidePanel(Root, SlideDirection::Right, dWidth);
 }
 
 void PaiShengji::Fapai() {
@@ -26,12 +46,21 @@ std::vector<platform::Vec2> PaiShengji::GetPositions() const {
 }
 
 void PaiShengji::ShengjiBackPaidui() {
-  for (const auto& card : shengjiCards) {
-    // The level goes back with the record, so a card made from it later scores the higher level.
+  for (const platform::Handle<Poker>& card : shengjiCards) {
     card->info.level = card->level;
     stack->RandomInsert(card->info);
     world().Destroy(card->gameObject());
   }
   PaishengjiZhanshiCount = 0;
   shengjiCards.clear();
+}
+
+void PaiShengji::IsActive() {
+  gameObject().SetActive(true);
+}
+
+void PaiShengji::Describe(nlohmann::json& fields) const {
+  fields["PaishengjiZhanshiCount"] = PaishengjiZhanshiCount;
+  fields["shengjiCards"] = shengjiCards.size();
+  fields["dWidth"] = dWidth;
 }

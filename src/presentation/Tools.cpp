@@ -10,6 +10,19 @@ namespace {
 // What is left of the movement after its elements have arrived.
 constexpr float kSettleSeconds = 0.8f;
 
+// Counts a movement for as long as its routine lives, however it ends: finished, failed, or
+// dropped because the tween's object went away.
+class Counted {
+ public:
+  explicit Counted(std::shared_ptr<int32_t> count) : count_(std::move(count)) { ++*count_; }
+  ~Counted() { --*count_; }
+  Counted(const Counted&) = delete;
+  Counted& operator=(const Counted&) = delete;
+
+ private:
+  std::shared_ptr<int32_t> count_;
+};
+
 }  // namespace
 
 void Tools::Move(platform::Handle<platform::RectTransform> rtf, platform::Vec2 endPos, int32_t times,
@@ -22,6 +35,7 @@ void Tools::Move(Elements rtf, Targets endPos, int32_t times, State state) {
 }
 
 platform::Routine Tools::Moving(Elements rtf, Targets endPos, int32_t times, State state) {
+  const Counted counted(running_);
   for (size_t i = 0; i < rtf.size(); ++i) {
     // Read when this element's turn comes: it may have been moved while the earlier ones travelled.
     const platform::Vec2 start = rtf[i]->anchoredPosition;
@@ -47,4 +61,5 @@ void Tools::Describe(nlohmann::json& fields) const {
   fields["deltaTime"] = deltaTime;
   fields["duringMove"] = duringMove.size();
   fields["afterMove"] = afterMove.size();
+  fields["moving"] = *running_;
 }

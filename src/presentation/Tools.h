@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "flow/MonoSingleton.h"
@@ -39,5 +40,12 @@ class Tools : public MonoSingleton<Tools> {
   // a missing target ends the routine there with an error, leaving both events subscribed.
   platform::Routine Moving(Elements rtf, Targets endPos, int32_t times, State state);
 
+  // Whether any movement is under way: started and not yet finished, failed or stopped.
+  bool IsMoving() const { return *running_ > 0; }
+
   void Describe(nlohmann::json& fields) const override;
+
+ private:
+  // Shared with the running routines, which may outlive this component by a frame.
+  std::shared_ptr<int32_t> running_ = std::make_shared<int32_t>(0);
 };

@@ -1,4 +1,5 @@
 #include "platform/core/World.h"
+#include "platform/ui/Widgets.h"
 #include "presentation/HelpPanel.h"
 #include "scene/MainSceneParts.h"
 #include "scene/SceneKit.h"
@@ -6,25 +7,46 @@
 namespace scene {
 namespace {
 
+constexpr platform::Color kGold{0.98f, 0.84f, 0.45f, 1};
+constexpr platform::Color kCream{0.96f, 0.93f, 0.85f, 1};
+
+// One line per row, none longer than 20 characters, so each fits the body at this size.
 constexpr const char* kHelpText =
-    "在商店买牌，手牌最多六张。\n"
-    "选出牌型后出牌：每张计分牌加上它的筹码，\n"
-    "总分增加 筹码 × 倍率。\n"
-    "达到目标分即过关，可升级一张牌；\n"
-    "未达到目标分，游戏结束。";
+    "开局有$10。商店每次摆出三张牌，\n"
+    "点选一张再按“购买”，放入手牌。\n"
+    "买牌至少要有$3，手牌最多六张；\n"
+    "“刷新”花$1换一批，选中手牌可卖出。\n"
+    "\n"
+    "买好后按“结束购买”，点选手牌出牌。\n"
+    "牌型定下筹码和倍率，计分的牌再各\n"
+    "加上自己的筹码：得分＝筹码×倍率。\n"
+    "出牌前可弃牌三次，弃掉的牌不补。\n"
+    "\n"
+    "出牌后立即结算：达到目标分就过关，\n"
+    "金钱变为$20，还能升级一张牌，\n"
+    "它以后每关都多给筹码；\n"
+    "不到目标分，游戏结束，成绩入榜。\n"
+    "\n"
+    "商店里的“提现”每关可用一次，\n"
+    "把剩下的出牌次数换成金钱。";
 
 }  // namespace
 
-// The help panel waits off the right edge of the menu and slides over it.
+// The help panel over the menu: shown centred, it waits 1070 to the right, just off the canvas.
 void BuildHelp(MainSceneParts& parts) {
-  platform::GameObject& panel = kit::Place(*parts.menuObject, "HelpPanel", {1080, 120}, {900, 1100});
+  platform::GameObject& panel = kit::Place(*parts.menuObject, "HelpPanel", {1070, 40}, {920, 1400});
   kit::AddImage(panel, "ui/panel");
-  parts.helpPanel = panel.AddComponent<HelpPanel>().handle<HelpPanel>();
+  auto& help = panel.AddComponent<HelpPanel>();
+  parts.helpPanel = help.handle<HelpPanel>();
 
-  platform::GameObject& title = kit::Place(panel, "Title", {0, 430}, {800, 120});
-  kit::AddText(title, "玩法说明", 72, {0.98f, 0.84f, 0.45f, 1});
-  platform::GameObject& body = kit::Place(panel, "Body", {0, 0}, {800, 640});
-  kit::AddText(body, kHelpText, 40, {0.96f, 0.93f, 0.85f, 1});
+  platform::GameObject& title = kit::Place(panel, "Title", {0, 600}, {800, 120});
+  kit::AddText(title, "玩法说明", 72, kGold);
+  platform::GameObject& body = kit::Place(panel, "Body", {0, 20}, {840, 1000});
+  kit::AddText(body, kHelpText, 38, kCream);
+
+  platform::Button& back = kit::AddButton(panel, "Back", {0, -590}, {360, 130}, "返回");
+  platform::OnClick(back, parts.helpPanel, &HelpPanel::OnClickClose, "HelpPanel.OnClickClose");
+  help.BackBtn = back.handle<platform::Button>();
 }
 
 }  // namespace scene

@@ -84,6 +84,9 @@ class UpgradeDouble : public PaiShengji {
  public:
   void MovePanel() override { Note("PaiShengji.MovePanel"); }
   void Fapai() override { Note("PaiShengji.Fapai"); }
+
+ protected:
+  void Start() override {}  // stays shown, where the real panel hides itself until a level is won
 };
 
 class WinDouble : public JiesuanWin {

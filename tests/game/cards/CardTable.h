@@ -129,6 +129,7 @@ class CardTableTest : public GameTest {
     // The same list the pile holds, refilled in place.
     DataManager::Instance().PokerInfos = NumberedTable(52);
     Step();
+    upgrade->IsActive();  // the panel hides itself at first; a won level shows it before it deals
     log->Clear();
   }
 
