@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/JudgeCommand.h"
 #include "flow/FlowManager.h"
 #include "frontends/headless/HeadlessRunner.h"
 
@@ -14,6 +15,7 @@ void AddGameAutomation(headless::HeadlessRunner& runner) {
     if (!flow) return nullptr;
     return std::string(StateName(flow->state));
   });
+  AddJudgeCommand(runner);
 }
 
 }  // namespace app

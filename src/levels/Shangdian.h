@@ -6,34 +6,52 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Geometry.h"
-#include "platform/ui/RectTransform.h"
 
+namespace platform {
+class RectTransform;
+}
+class PokerTable;
 class Poker;
+class Qipaidui;
 class Stack;
+class TextPupText;
 
-// The shop. Filled in as the shop is built; for now it holds its display, which the draw pile deals
-// into, and lays it out.
+// The shop: up to three cards dealt from the draw pile, bought into the hand. The player can also
+// pay to replace the offer, and ends shopping to play. Its object is shown exactly while it is open.
 class Shangdian : public platform::Component {
  public:
-  platform::Handle<platform::RectTransform> rtf;  // shop cards are made inside it
+  platform::Handle<platform::RectTransform> rtf;  // shop cards are its children
   platform::Handle<Stack> stack;
-  int32_t ShangdianZhanshiCount = 0;  // always the length of shangdianCards
+  platform::Handle<PokerTable> pokerTable;
+  platform::Handle<Qipaidui> qipaidui;
+  int32_t ShangdianZhanshiCount = 0;  // cards on display; always the length of shangdianCards
   int32_t maxCount = 3;
   float leftLimit = -400;
   float range = 1070;
   float normalHeight = 0.14f;
+  platform::Handle<TextPupText> shangdianText;
   bool isShopOpen = true;
+  int32_t shuangxinNum = 1;  // the price of a fresh offer
   std::vector<platform::Handle<Poker>> shangdianCards;
 
   // Deals the display full from the draw pile. Virtual so that the flow's tests can stand in.
   virtual void DrawCards();
-  // Takes a dealt card onto the display and offers it for sale.
   void AddPoker(platform::Handle<Poker> poker);
-  // One place per displayed card, spread from leftLimit over range.
   std::vector<platform::Vec2> GetPositions() const;
-  // The purchase comes with the shop's rules (money and hand space); until then a buy does nothing.
-  virtual void BuyPoker(platform::Handle<Poker> /*poker*/) {}
+  // Checks the money (at least 3) and then the hand space before the card goes to the hand.
+  // Virtual so that tests can stand in.
+  virtual void BuyPoker(platform::Handle<Poker> poker);
+  // Returns the offer to the draw pile.
+  void BackPaidui();
+  // Pays for a fresh offer.
+  void OnClickShuangxin();
+  void OnClickEndBuy();
+  // Opens a closed shop and closes an open one.
+  void CloseIsShop();
+
+  void Describe(nlohmann::json& fields) const override;
 
  protected:
   void Awake() override;
+  void Start() override;
 };

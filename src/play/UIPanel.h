@@ -1,31 +1,88 @@
 #pragma once
 
 #include <cstdint>
+#include <queue>
+#include <string_view>
 
-#include "cards/Stack.h"
 #include "cards/Suit.h"
 #include "flow/MonoSingleton.h"
 #include "platform/core/Handle.h"
+#include "platform/ui/Geometry.h"
 
+namespace platform {
+class GameObject;
+class Text;
+}  // namespace platform
 class Jifen;
 class PaiShengji;
+class PokerTable;
+class SettleTable;
 class Shangdian;
+class Stack;
+class Tag;
+class UISuit;
 
-// The scoring display. Filled in as the scoring is built; the flow reaches the draw pile through it
-// and the cards reach the shop, the level number and the upgrade panel.
+// The scoring display: the hand type of the selection with its chips and multiplier, the level's
+// total, the money, and the plays and discards left. It is also how components reach the scene's
+// main parts.
 class UIPanel : public MonoSingleton<UIPanel> {
  public:
+  platform::Handle<platform::GameObject> originalPanel;  // what the exit button shows
+  std::queue<platform::Handle<Tag>> Tags;                // not used
+  platform::Handle<PokerTable> pokerTable;
   platform::Handle<Stack> stack;
+  platform::Handle<SettleTable> settleTable;
   platform::Handle<Shangdian> shangdian;
   platform::Handle<Jifen> jifenPanel;
   platform::Handle<PaiShengji> paishengji;
+  platform::Handle<UISuit> pokerHand;
+
+  platform::Handle<platform::Text> suit;   // the hand type's name; hidden when there is none
+  platform::Handle<platform::Text> level;  // shown and hidden with `suit`
+  platform::Handle<platform::Text> mult;
+  platform::Handle<platform::Text> chips;
+  platform::Handle<platform::Text> total;
+  platform::Handle<platform::Text> money;
+  platform::Handle<platform::Text> round;
+
+  // Where discarded and scored cards fly, in the hand area's coordinates.
+  platform::Vec2 outPosition{1000, 400};
+
+  int32_t mult_value = 0;
   int32_t chips_value = 0;
+  int32_t total_value = 0;
+  int32_t play_value = 0;
+  int32_t discard_value = 0;
   int32_t money_value = 0;
 
-  // Shows hand type `s`, or the judged selection for Suit::None. Judging comes with the hand; until
-  // then nothing is shown. Virtual so that tests can watch the calls.
-  virtual void RefreshSuit(Suit /*s*/) {}
-  void AddChips(int32_t deltaChips) { chips_value += deltaChips; }
-  // The money label comes with the scoring display.
-  void ChangeMoney(int32_t amount) { money_value += amount; }
+  // Shows hand type `s`, or judges the hand's selection when `s` is None.
+  // Virtual so that tests can watch the calls.
+  virtual void RefreshSuit(Suit s);
+  void RefreshRound(int32_t rd);
+  void AddChips(int32_t deltaChips);
+  void AddMult(int32_t deltaMult);
+  // The end of a play: the total grows by chips x multiplier, is announced, and the level is judged.
+  void Calculate();
+  // Spends a play; with none left the level fails.
+  bool CostPlayTimes();
+  // Spends a discard if one is left.
+  bool CostDiscardTimes();
+  void ChangeMoney(int32_t amount);
+  // Resets the play's numbers and the counters, not the money.
+  void Clear();
+  void OnClickInfo();
+  void OnClickExit();
+
+  // The name the display shows for a hand type; empty for anything else.
+  static std::string_view SuitDisplayName(Suit s);
+
+  void Describe(nlohmann::json& fields) const override;
+
+ protected:
+  void Start() override;
+
+ private:
+  void ShowHandType(bool shown);
+
+  Suit shown_ = Suit::None;  // what the labels show, for the tree dump
 };

@@ -21,6 +21,7 @@ class JiesuanWin;
 class JiesuanLoss;
 class GonggongTanchuang;
 class UIPanel;
+class UISuit;
 
 namespace scene {
 
@@ -32,6 +33,7 @@ struct MainSceneParts {
 
   platform::Handle<FlowManager> flow;
   platform::Handle<UIPanel> uiPanel;
+  platform::Handle<UISuit> uiSuit;
   platform::Handle<Shangdian> shangdian;
   platform::Handle<PokerTable> pokerTable;
   platform::Handle<Stack> stack;
@@ -55,6 +57,7 @@ void BuildPiles(MainSceneParts& parts);
 void BuildHand(MainSceneParts& parts);
 void BuildScoring(MainSceneParts& parts);
 void BuildShop(MainSceneParts& parts);
+void BuildHandTypes(MainSceneParts& parts);
 void BuildLevels(MainSceneParts& parts);
 void BuildMenu(MainSceneParts& parts);
 void BuildHelp(MainSceneParts& parts);

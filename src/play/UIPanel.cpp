@@ -1,0 +1,158 @@
+#include "play/UIPanel.h"
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+
+#include "cards/DataManager.h"
+#include "flow/EventHandler.h"
+#include "flow/FlowManager.h"
+#include "levels/Jifen.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Widgets.h"
+#include "play/PokerTable.h"
+#include "play/UISuit.h"
+
+namespace {
+
+constexpr int32_t kStartMoney = 10;
+constexpr int32_t kPlays = 4;
+constexpr int32_t kDiscards = 3;
+
+// Fixed here; the hand-type table panel shows the names of the hand-type table instead.
+constexpr std::array<std::string_view, 10> kDisplayNames = {
+    "同心协力", "整个季节联合作战", "兄弟姐妹", "三兄弟带两姐妹", "整个季节",
+    "联合作战", "三兄弟",           "两兄弟",   "兄弟",           "单枪匹马"};
+
+// The numbers are kept whether or not the scene gives them a label.
+void SetLabel(const platform::Handle<platform::Text>& label, std::string text) {
+  if (label) label->text = std::move(text);
+}
+
+void ShowLabel(const platform::Handle<platform::Text>& label, bool shown) {
+  if (label) label->gameObject().SetActive(shown);
+}
+
+std::string MoneyText(int32_t amount) {
+  return "$" + std::to_string(amount) + "/20";
+}
+
+}  // namespace
+
+std::string_view UIPanel::SuitDisplayName(Suit s) {
+  const auto i = static_cast<int32_t>(s);
+  return i >= 0 && i < static_cast<int32_t>(kDisplayNames.size()) ? kDisplayNames[static_cast<size_t>(i)]
+                                                                   : std::string_view{};
+}
+
+void UIPanel::Start() {
+  MonoSingleton<UIPanel>::Start();
+  if (!Instance().Is(this)) return;  // a reloaded scene's copy, on its way out
+  Clear();
+  money_value = kStartMoney;
+  SetLabel(money, MoneyText(money_value));
+}
+
+void UIPanel::ShowHandType(bool shown) {
+  ShowLabel(suit, shown);
+  ShowLabel(level, shown);
+}
+
+void UIPanel::Clear() {
+  discard_value = kDiscards;
+  mult_value = 0;
+  chips_value = 0;
+  total_value = 0;
+  play_value = kPlays;
+  SetLabel(mult, "0");
+  SetLabel(chips, "0");
+  SetLabel(total, "0");
+  ShowHandType(false);
+  shown_ = Suit::None;
+}
+
+void UIPanel::RefreshSuit(Suit s) {
+  if (s == Suit::None) s = pokerTable->JudgeSuit();
+  shown_ = s;
+  if (s == Suit::None) {
+    ShowHandType(false);
+    chips_value = 0;
+    SetLabel(chips, "0");
+    mult_value = 0;
+    SetLabel(mult, "0");
+    return;
+  }
+  ShowHandType(true);
+  SetLabel(suit, std::string(SuitDisplayName(s)));
+  // Base values only: chips a previous scoring added are gone.
+  mult_value = DataManager::Instance().Mult.at(s);
+  chips_value = DataManager::Instance().Chips.at(s);
+  SetLabel(mult, std::to_string(mult_value));
+  SetLabel(chips, std::to_string(chips_value));
+}
+
+void UIPanel::RefreshRound(int32_t rd) {
+  SetLabel(round, std::to_string(rd));
+}
+
+void UIPanel::AddChips(int32_t deltaChips) {
+  chips_value += deltaChips;
+  SetLabel(chips, std::to_string(chips_value));
+}
+
+void UIPanel::AddMult(int32_t deltaMult) {
+  mult_value += deltaMult;
+  SetLabel(mult, std::to_string(mult_value));
+}
+
+void UIPanel::Calculate() {
+  total_value += mult_value * chips_value;
+  SetLabel(total, std::to_string(total_value));
+  EventHandler::CallGetPointEvent(total_value);
+  jifenPanel->jifen = total_value;
+  // Replaces the Deal that the finished move has just requested.
+  FlowManager::Instance()->SwitchState(State::NextTo);
+}
+
+bool UIPanel::CostPlayTimes() {
+  if (play_value != 0) {
+    play_value -= 1;
+    return true;
+  }
+  FlowManager::Instance()->SwitchState(State::Failed);
+  return false;
+}
+
+bool UIPanel::CostDiscardTimes() {
+  if (discard_value == 0) return false;
+  discard_value -= 1;
+  return true;
+}
+
+void UIPanel::ChangeMoney(int32_t amount) {
+  money_value += amount;
+  SetLabel(money, MoneyText(money_value));
+}
+
+void UIPanel::OnClickInfo() {
+  pokerHand->MovePanel();
+  pokerHand->Refresh();
+}
+
+void UIPanel::OnClickExit() {
+  originalPanel->SetActive(true);
+}
+
+void UIPanel::Describe(nlohmann::json& fields) const {
+  const bool shown = suit && suit->gameObject().activeSelf();
+  fields["suit"] = shown ? suit->text : "";
+  fields["suitType"] = std::string(SuitName(shown_));
+  fields["chips_value"] = chips_value;
+  fields["mult_value"] = mult_value;
+  fields["total_value"] = total_value;
+  fields["money_value"] = money_value;
+  fields["play_value"] = play_value;
+  fields["discard_value"] = discard_value;
+  fields["outPosition"] = {outPosition.x, outPosition.y};
+}
