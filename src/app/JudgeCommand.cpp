@@ -10,7 +10,8 @@ namespace app {
 namespace {
 
 int32_t Field(const nlohmann::json& card, size_t index) {
-  if (!card[index].is_number_integer()) throw headless::CommandError("judge: a card's suit and value must be integers");
+  if (!card[index].is_number_integer())
+    throw headless::CommandError("judge: a card's suit and value must be integers");
   return card[index].get<int32_t>();
 }
 
@@ -23,7 +24,8 @@ std::vector<PokerInfo> ReadCards(const nlohmann::json& request) {
   }
   std::vector<PokerInfo> cards;
   for (const auto& card : *it) {
-    if (!card.is_array() || card.size() != 2) throw headless::CommandError("judge: each card is [suit,value]");
+    if (!card.is_array() || card.size() != 2)
+      throw headless::CommandError("judge: each card is [suit,value]");
     PokerInfo info;
     info.suit = Field(card, 0);
     info.value = Field(card, 1);
@@ -42,7 +44,8 @@ void AddJudgeCommand(headless::HeadlessRunner& runner) {
     const std::vector<PokerInfo> cards = ReadCards(request);
     const Judgement judgement = JudgeSelection(cards);
     nlohmann::json effective = nlohmann::json::array();
-    for (int i = 0; i < judgement.count; ++i) effective.push_back(judgement.effective[static_cast<size_t>(i)]);
+    for (int i = 0; i < judgement.count; ++i)
+      effective.push_back(judgement.effective[static_cast<size_t>(i)]);
     return nlohmann::json{{"suit", std::string(SuitName(judgement.suit))}, {"effective", effective}};
   });
 }

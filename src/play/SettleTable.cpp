@@ -108,9 +108,8 @@ void SettleTable::Describe(nlohmann::json& fields) const {
   nlohmann::json cards = nlohmann::json::array();
   for (const auto& handle : pokers)
     if (const Poker* card = handle.get())
-      cards.push_back({{"suit", card->info.suit},
-                       {"value", card->info.value},
-                       {"isEffective", card->isEffective}});
+      cards.push_back(
+          {{"suit", card->info.suit}, {"value", card->info.value}, {"isEffective", card->isEffective}});
   fields["pokers"] = std::move(cards);
   fields["endPosition"] = {endPosition.x, endPosition.y};
 }

@@ -43,7 +43,7 @@ std::string MoneyText(int32_t amount) {
 std::string_view UIPanel::SuitDisplayName(Suit s) {
   const auto i = static_cast<int32_t>(s);
   return i >= 0 && i < static_cast<int32_t>(kDisplayNames.size()) ? kDisplayNames[static_cast<size_t>(i)]
-                                                                   : std::string_view{};
+                                                                  : std::string_view{};
 }
 
 void UIPanel::Start() {

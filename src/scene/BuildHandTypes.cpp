@@ -29,8 +29,8 @@ struct Column {
 };
 
 constexpr Column kColumns[] = {
-    {"Name", "牌型", -270, 400, &UISuit::Name},   {"Chips", "积分", 20, 140, &UISuit::chips},
-    {"Mult", "倍数", 160, 120, &UISuit::mult},    {"Level", "等级", 290, 120, &UISuit::level},
+    {"Name", "牌型", -270, 400, &UISuit::Name},  {"Chips", "积分", 20, 140, &UISuit::chips},
+    {"Mult", "倍数", 160, 120, &UISuit::mult},   {"Level", "等级", 290, 120, &UISuit::level},
     {"Times", "次数", 410, 120, &UISuit::times},
 };
 
@@ -40,7 +40,9 @@ constexpr Column kColumns[] = {
 void BuildHandTypes(MainSceneParts& parts) {
   platform::GameObject& panel =
       kit::Place(*parts.canvas, "UISuit", {kShown.x + kSlide, kShown.y}, {1040, 1400});
-  kit::AddImage(panel, "ui/panel");
+  // Opaque, so the table reads over the cards; the frame's picture goes on top.
+  kit::AddImage(panel, "ui/white", {0.07f, 0.11f, 0.1f, 1});
+  kit::AddImage(kit::Place(panel, "Frame", {0, 0}, {1040, 1400}), "ui/panel").raycastTarget = false;
   auto& table = panel.AddComponent<UISuit>();
   parts.uiSuit = table.handle<UISuit>();
 

@@ -26,7 +26,8 @@ void BuildScoring(MainSceneParts& parts) {
   auto& panel = object.AddComponent<UIPanel>();
   parts.uiPanel = panel.handle<UIPanel>();
 
-  platform::GameObject& strip = kit::Place(*parts.canvas, "Scoring", FromCentre({540, kScoringY}), {1060, 170});
+  platform::GameObject& strip =
+      kit::Place(*parts.canvas, "Scoring", FromCentre({540, kScoringY}), {1060, 150});
   kit::AddImage(strip, "ui/panel", {1, 1, 1, 0.92f});
 
   panel.suit = Label(strip, "Suit", {-300, 42}, {420, 70}, "", 48, kGold);

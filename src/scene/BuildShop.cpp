@@ -22,7 +22,7 @@ void BuildShop(MainSceneParts& parts) {
 
   platform::GameObject& back = kit::Place(object, "Backdrop", {0, -65}, {1060, 560});
   kit::AddImage(back, "ui/panel", {1, 1, 1, 0.95f}).raycastTarget = false;
-  kit::AddText(kit::Place(object, "Title", {0, 175}, {600, 60}), "商店", 36, kCream);
+  kit::AddText(kit::Place(object, "Title", {-440, 175}, {120, 60}), "商店", 36, kCream);
 
   platform::Button& refresh =
       kit::AddButton(object, "Shuangxin", {-250, -290}, {380, 96}, "刷新 $1", "ui/button_alt");

@@ -16,7 +16,7 @@ constexpr platform::Vec2 FromCentre(platform::Vec2 canvasPoint) {
 // measured from the hand area's origin, so the area is drawn smaller and a little left of the
 // canvas edge: six hand cards and six played cards then fit in the 1080 width.
 constexpr float kHandScale = 0.85f;
-constexpr platform::Vec2 kHandOrigin{-9, 420};  // canvas point of the hand area's origin
+constexpr platform::Vec2 kHandOrigin{-9, 480};  // canvas point of the hand area's origin
 // The hand area's coordinates of a canvas point: where discarded and scored cards fly.
 constexpr platform::Vec2 HandPoint(platform::Vec2 canvasPoint) {
   return {(canvasPoint.x - kHandOrigin.x) / kHandScale, (canvasPoint.y - kHandOrigin.y) / kHandScale};
@@ -24,7 +24,7 @@ constexpr platform::Vec2 HandPoint(platform::Vec2 canvasPoint) {
 constexpr float kPlayedRowY = kHandOrigin.y + 950 * kHandScale;  // canvas y of the played row
 
 constexpr platform::Vec2 kShopCentre{540, 1170};  // the shop's display row runs through it
-constexpr float kScoringY = 1470;                 // the scoring display, under the score panel
+constexpr float kScoringY = 1480;                 // the scoring display, under the score panel
 constexpr platform::Vec2 kDiscardPile{110, 700};  // where the discard pile lies
 
 constexpr platform::Color kGold{0.98f, 0.84f, 0.45f, 1};

@@ -12,9 +12,9 @@ platform::Handle<TextPupText> BuildPopup(platform::GameObject& canvas, const cha
                                          platform::Vec2 canvasPoint) {
   platform::GameObject& object = kit::Place(canvas, name, play_layout::FromCentre(canvasPoint), {960, 110});
   auto& popup = object.AddComponent<TextPupText>();
+  // Only the label shows and hides, so the message stands on the table without a backdrop.
   platform::GameObject& label = kit::Place(object, "Message", {0, 0}, {960, 110});
-  kit::AddImage(label, "ui/white", play_layout::kShade).raycastTarget = false;
-  popup.popupText = kit::AddText(label, "", 44, play_layout::kGold).handle<platform::Text>();
+  popup.popupText = kit::AddText(label, "", 42, play_layout::kGold).handle<platform::Text>();
   label.SetActive(false);
   return popup.handle<TextPupText>();
 }

@@ -10,7 +10,7 @@ class TextPupText;
 
 namespace scene {
 
-// A timed popup on the canvas at `canvasPoint`: a dark strip with the message, hidden until shown.
+// A timed popup on the canvas at `canvasPoint`: the message's label, hidden until shown.
 // It hangs under the canvas, not under its area, so an area that hides does not cut a message off
 // and leave it standing.
 platform::Handle<TextPupText> BuildPopup(platform::GameObject& canvas, const char* name,

@@ -31,7 +31,10 @@ class PlayTest : public GameTest {
     scene::RegisterScenes(*world);
     world->LoadSceneNow(scene::kMainScene);
     Step();  // every component starts
-    ASSERT_EQ(log->Count(platform::LogLevel::Error), 0) << Dump();
+    // A fresh data folder has no leaderboard file yet; that one error line is expected.
+    ASSERT_TRUE(log->Contains(platform::LogLevel::Error, "文件不存在!")) << Dump();
+    ASSERT_EQ(log->Count(platform::LogLevel::Error), 1) << Dump();
+    log->Clear();
   }
 
   template <class T>

@@ -59,8 +59,12 @@ TEST_F(PlayHeadlessTest, FromTheMenuThroughOnePlay) {
       {{"cmd", "click"}, {"handler", "MenuCanvas.OnClickStart"}},
       Steps(120),  // the offer is dealt and turns face up
       kTree,
-      Click(shopCard + "/ButtonBuy"), Steps(1), Click(shopCard + "/ButtonBuy"), Steps(1),
-      Click(shopCard + "/ButtonBuy"), Steps(2),
+      Click(shopCard + "/ButtonBuy"),
+      Steps(1),
+      Click(shopCard + "/ButtonBuy"),
+      Steps(1),
+      Click(shopCard + "/ButtonBuy"),
+      Steps(2),
       {{"cmd", "click"}, {"handler", "Shangdian.OnClickEndBuy"}},
       Steps(2),
       {{"cmd", "tap"}, {"path", "Canvas/Shoupaiqu/Poker"}},
@@ -77,12 +81,14 @@ TEST_F(PlayHeadlessTest, FromTheMenuThroughOnePlay) {
 
   const json& offer = Component(r[3]["tree"], "Shangdian");
   ASSERT_EQ(offer["shangdianCards"].size(), 3u);
+  int32_t spent = 0;
+  for (const auto& card : offer["shangdianCards"]) spent += card["buyPrice"].get<int32_t>();
 
   const json& chosen = r[14]["tree"];
   const json& hand = Component(chosen, "PokerTable");
   ASSERT_EQ(hand["handCards"].size(), 3u);
   EXPECT_EQ(Component(chosen, "Shangdian")["isShopOpen"], false);
-  EXPECT_EQ(Component(chosen, "UIPanel")["money_value"], 7);
+  EXPECT_EQ(Component(chosen, "UIPanel")["money_value"], 10 - spent);
 
   // What the display must show, judged here from the selected cards in the dump.
   std::vector<PokerInfo> selected;
@@ -127,7 +133,8 @@ TEST_F(PlayHeadlessTest, FromTheMenuThroughOnePlay) {
   ASSERT_EQ(pile["qiPaiCount"], 2);
   EXPECT_EQ(Component(after, "PokerTable")["handCards"].size(), 1u);
   for (const auto& line : r[18]["log"])
-    EXPECT_TRUE(line["level"] != "error" || line["text"].get<std::string>().find("文件不存在") != std::string::npos)
+    EXPECT_TRUE(line["level"] != "error" ||
+                line["text"].get<std::string>().find("文件不存在") != std::string::npos)
         << line.dump();
 }
 
@@ -170,6 +177,6 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCommandCase{"NegativeValue", json::parse("[[0,-1]]"), nullptr},
         JudgeCommandCase{"SevenCards", json::parse("[[0,2],[0,3],[0,4],[0,5],[0,6],[0,7],[0,8]]"), nullptr},
         JudgeCommandCase{"NotACard", json::parse(R"([[0,"9"]])"), nullptr}),
-    [](const testing::TestParamInfo<JudgeCommandCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<JudgeCommandCase>& p) { return p.param.name; });
 
 }  // namespace

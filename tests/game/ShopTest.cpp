@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(BuyCase{"ExactlyThree", 3, 0, true, ""}, BuyCase{"Two", 2, 0, false, "余额不足！"},
                     BuyCase{"FullHand", 10, 6, false, "手牌已满6张，可点击手牌进行售卖腾出位置"},
                     BuyCase{"MoneyCheckedFirst", 2, 6, false, "余额不足！"}),
-    [](const testing::TestParamInfo<BuyCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<BuyCase>& p) { return p.param.name; });
 
 struct RefreshCase {
   const char* name;
@@ -117,30 +117,31 @@ TEST_P(ShopRefreshTest, RefreshesOrRefuses) {
   EXPECT_EQ(log->Count(platform::LogLevel::Error), 0) << Dump();
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Money, ShopRefreshTest,
-    testing::Values(RefreshCase{"OneLeavesNothing", 1, false, 49, true, ""},
-                    RefreshCase{"NoMoney", 0, false, 49, false, "余额不足！"},
-                    RefreshCase{"EmptyHandThree", 3, true, 49, false, "至少需要一张手牌！"},
-                    RefreshCase{"EmptyHandFour", 4, true, 49, true, ""},
-                    RefreshCase{"LowPileEmptyHandTwo", 2, true, 3, true, ""}),
-    [](const testing::TestParamInfo<RefreshCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Money, ShopRefreshTest,
+                         testing::Values(RefreshCase{"OneLeavesNothing", 1, false, 49, true, ""},
+                                         RefreshCase{"NoMoney", 0, false, 49, false, "余额不足！"},
+                                         RefreshCase{"EmptyHandThree", 3, true, 49, false,
+                                                     "至少需要一张手牌！"},
+                                         RefreshCase{"EmptyHandFour", 4, true, 49, true, ""},
+                                         RefreshCase{"LowPileEmptyHandTwo", 2, true, 3, true, ""}),
+                         [](const testing::TestParamInfo<RefreshCase>& p) { return p.param.name; });
 
 TEST_F(ShopTest, EndingTheShoppingNeedsAHandCardThenClosesTheShop) {
-  shop().OnClickEndBuy();
+  Shangdian& open = shop();  // a closed shop is not found by type
+  open.OnClickEndBuy();
   EXPECT_EQ(ShopMessage(), "至少需要一张手牌！");
-  EXPECT_TRUE(shop().gameObject().activeSelf());
+  EXPECT_TRUE(open.gameObject().activeSelf());
 
   Give(0, 9);
-  shop().OnClickEndBuy();
-  EXPECT_FALSE(shop().isShopOpen);
-  EXPECT_FALSE(shop().gameObject().activeSelf());
+  open.OnClickEndBuy();
+  EXPECT_FALSE(open.isShopOpen);
+  EXPECT_FALSE(open.gameObject().activeSelf());
   EXPECT_EQ(flow().state, State::Play);
   EXPECT_TRUE(hand().ChupaiButton->gameObject().activeSelf());
 
-  shop().CloseIsShop();
-  EXPECT_TRUE(shop().gameObject().activeSelf());
-  EXPECT_EQ(shop().ShangdianZhanshiCount, 3) << "the offer left over is still shown";
+  open.CloseIsShop();
+  EXPECT_TRUE(open.gameObject().activeSelf());
+  EXPECT_EQ(open.ShangdianZhanshiCount, 3) << "the offer left over is still shown";
 }
 
 }  // namespace
