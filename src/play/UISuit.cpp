@@ -9,7 +9,7 @@
 #include "platform/ui/Widgets.h"
 #include "play/UIPanel.h"
 #include "presentation/ButtonSound.h"
-#include "presentation/Tools.h"
+#include "presentation/SlidingPanel.h"
 
 namespace {
 
@@ -68,9 +68,7 @@ void UISuit::AddBoth(Suit suit) {
 void UISuit::AddTimes(Suit /*suit*/) {}
 
 void UISuit::MovePanel() {
-  const platform::Vec2 from = rtf->anchoredPosition;
-  Tools::Instance()->Move(rtf, {from.x - dHeight, from.y}, 10, State::None);
-  dHeight = -dHeight;
+  SlidePanel(rtf, SlideDirection::Left, dHeight);
 }
 
 void UISuit::OnClickClose() {
