@@ -4,6 +4,7 @@
 
 #include "GameFixture.h"
 #include "ads/AdService.h"
+#include "ads/GonggongTanchuang_isLook.h"
 #include "ads/LocalAdService.h"
 #include "ads/PlayAds.h"
 #include "flow/FlowManager.h"
@@ -100,6 +101,41 @@ TEST_F(AdsTest, AFailingServiceOnlyLogs) {
   EXPECT_TRUE(log->Contains(LogLevel::Error, "广告播放失败"));
   EXPECT_FALSE(log->Contains(LogLevel::Error, "广告开始播放"));
   EXPECT_EQ(builds, 2) << "no reward, no reload";
+}
+
+}  // namespace
+
+namespace {
+
+class VideoPopupTest : public AdsTest {
+ protected:
+  GonggongTanchuang_isLook& Popup() {
+    auto& o = world->CreateObject("Popup", world->FindByPath("Canvas"));
+    auto& popup = o.AddComponent<GonggongTanchuang_isLook>();
+    popup.ads = Ads().handle<PlayAds>();
+    Seconds(0.1);  // it takes its rectangle and offset when it starts
+    return popup;
+  }
+};
+
+TEST_F(VideoPopupTest, ConfirmShowsTheVideoAndSlidesOutCancelOnlySlides) {
+  GonggongTanchuang_isLook& popup = Popup();
+  const float x = popup.ggtf->anchoredPosition.x;
+  popup.MovePanel();  // the restart button brings it in
+  Seconds(1.5);
+  EXPECT_FLOAT_EQ(popup.ggtf->anchoredPosition.x, x + 1120);
+  popup.OnClickQuxiao();
+  Seconds(1.5);
+  EXPECT_FLOAT_EQ(popup.ggtf->anchoredPosition.x, x);
+  EXPECT_FALSE(log->Contains(LogLevel::Info, "有缓存") || log->Contains(LogLevel::Info, "无缓存"))
+      << "cancel never talks to the advertising service";
+  popup.MovePanel();
+  Seconds(1.5);
+  popup.OnClickQueding();
+  EXPECT_TRUE(log->Contains(LogLevel::Info, "有缓存"));
+  Seconds(1.5);
+  EXPECT_FLOAT_EQ(popup.ggtf->anchoredPosition.x, x);
+  EXPECT_NE(world->FindByPath("Canvas/AdVideo"), nullptr);
 }
 
 }  // namespace

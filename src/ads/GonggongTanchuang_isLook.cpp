@@ -1,0 +1,31 @@
+#include "ads/GonggongTanchuang_isLook.h"
+
+#include <nlohmann/json.hpp>
+
+#include "ads/PlayAds.h"
+#include "presentation/ButtonSound.h"
+#include "presentation/SlidingPanel.h"
+
+void GonggongTanchuang_isLook::Start() {
+  ggtf = rect().handle<platform::RectTransform>();
+  dHeight = 1120;
+}
+
+void GonggongTanchuang_isLook::OnClickQueding() {
+  ads->playVideo();
+  MovePanel();
+  PlayButtonClick();
+}
+
+void GonggongTanchuang_isLook::OnClickQuxiao() {
+  MovePanel();
+  PlayButtonClick();
+}
+
+void GonggongTanchuang_isLook::MovePanel() {
+  SlidePanel(ggtf, SlideDirection::Right, dHeight);
+}
+
+void GonggongTanchuang_isLook::Describe(nlohmann::json& fields) const {
+  fields["dHeight"] = dHeight;
+}
