@@ -47,11 +47,39 @@ std::string_view UIPanel::SuitDisplayName(Suit s) {
 }
 
 void UIPanel::Start() {
+  const auto kept = Instance();
   MonoSingleton<UIPanel>::Start();
-  if (!Instance().Is(this)) return;  // a reloaded scene's copy, on its way out
+  if (kept && !kept.Is(this)) {
+    kept->TakeOverScene(*this);  // this copy is on its way out
+    return;
+  }
+  NewGame();
+}
+
+void UIPanel::NewGame() {
   Clear();
   money_value = kStartMoney;
   SetLabel(money, MoneyText(money_value));
+}
+
+void UIPanel::TakeOverScene(const UIPanel& copy) {
+  originalPanel = copy.originalPanel;
+  pokerTable = copy.pokerTable;
+  stack = copy.stack;
+  settleTable = copy.settleTable;
+  shangdian = copy.shangdian;
+  jifenPanel = copy.jifenPanel;
+  paishengji = copy.paishengji;
+  pokerHand = copy.pokerHand;
+  suit = copy.suit;
+  level = copy.level;
+  mult = copy.mult;
+  chips = copy.chips;
+  total = copy.total;
+  money = copy.money;
+  round = copy.round;
+  outPosition = copy.outPosition;
+  NewGame();
 }
 
 void UIPanel::ShowHandType(bool shown) {

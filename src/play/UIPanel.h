@@ -83,6 +83,11 @@ class UIPanel : public MonoSingleton<UIPanel> {
 
  private:
   void ShowHandType(bool shown);
+  // Starts the numbers of a new game: cleared, and 10 money.
+  void NewGame();
+  // A reloaded scene brings its own display, which gives way to this one: this one takes over the
+  // new scene's parts and labels, whose old ones died with the old scene, and a new game starts.
+  void TakeOverScene(const UIPanel& copy);
 
   Suit shown_ = Suit::None;  // what the labels show, for the tree dump
 };

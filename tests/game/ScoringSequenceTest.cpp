@@ -10,6 +10,46 @@ namespace {
 
 using ScoringSequenceTest = PlayTest;
 
+// The labels follow every change of selection: one card is a high card, none hides the hand type.
+TEST_F(ScoringSequenceTest, DisplayFollowsTheSelection) {
+  EXPECT_EQ(panel().money->text, "$10/20");
+  EXPECT_EQ(panel().chips->text, "0");
+  EXPECT_EQ(panel().mult->text, "0");
+  EXPECT_EQ(panel().total->text, "0");
+  Poker& card = Give(0, 7);
+
+  Tap(card);
+  EXPECT_EQ(panel().suit->text, "单枪匹马");
+  EXPECT_TRUE(panel().suit->gameObject().activeSelf());
+  EXPECT_EQ(panel().chips->text, "5");
+  EXPECT_EQ(panel().mult->text, "1");
+  EXPECT_TRUE(card.isEffective);
+
+  Tap(card);
+  EXPECT_FALSE(panel().suit->gameObject().activeSelf());
+  EXPECT_FALSE(panel().level->gameObject().activeSelf());
+  EXPECT_EQ(panel().chips->text, "0");
+  EXPECT_EQ(panel().mult->text, "0");
+}
+
+// The display survives a reload of the scene; it takes over the new scene's parts and labels and
+// starts a new game, so the reloaded table plays as the first one did.
+TEST_F(ScoringSequenceTest, AReloadedSceneHandsItsPartsToTheSurvivingDisplay) {
+  UIPanel& kept = panel();
+  kept.ChangeMoney(-7);
+  world->LoadScene(scene::kMainScene);
+  Step(2);
+  ASSERT_EQ(&panel(), &kept);
+  EXPECT_TRUE(kept.pokerTable.Is(&hand()));
+  EXPECT_EQ(kept.money_value, 10);
+  EXPECT_EQ(kept.money->text, "$10/20");
+
+  Tap(Give(1, 12));
+  EXPECT_EQ(kept.suit->text, "单枪匹马");
+  EXPECT_EQ(kept.chips->text, "5");
+  EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
+}
+
 // A pair of 9s, one of them level 3 (in level 1 it brings 2 more chips): the pair's base 10 chips
 // and multiplier 2, plus 9 and 11 from the counting cards, make (10 + 9 + 11) x 2 = 60.
 TEST_F(ScoringSequenceTest, PlayAddsChipsTimesMultiplierAfterTheSequence) {
