@@ -130,7 +130,8 @@ TEST_F(PlayHeadlessTest, FromTheMenuThroughOnePlay) {
   const json& after = r[17]["tree"];
   EXPECT_EQ(Component(after, "UIPanel")["total_value"], (baseChips + counted) * mult);
   const json& pile = Component(after, "Qipaidui");
-  ASSERT_EQ(pile["qiPaiCount"], 2);
+  EXPECT_EQ(pile["qiPaiCount"], 2);
+  EXPECT_EQ(pile["records"], 2);
   EXPECT_EQ(Component(after, "PokerTable")["handCards"].size(), 1u);
   for (const auto& line : r[18]["log"])
     EXPECT_TRUE(line["level"] != "error" ||
