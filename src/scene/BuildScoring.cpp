@@ -42,8 +42,7 @@ void BuildScoring(MainSceneParts& parts) {
   platform::Button& info = kit::AddButton(strip, "Info", {478, 0}, {90, 90}, "牌型", "ui/button_alt");
   platform::OnClick(info, parts.uiPanel, &UIPanel::OnClickInfo, "UIPanel.OnClickInfo");
 
-  // Discarded and scored cards fly onto the discard pile.
-  panel.outPosition = HandPoint(kDiscardPile);
+  panel.outPosition = HandPoint(kOffTable);
   panel.pokerTable = parts.pokerTable;
   panel.settleTable = parts.settleTable;
   panel.stack = parts.stack;

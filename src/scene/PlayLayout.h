@@ -25,7 +25,9 @@ constexpr float kPlayedRowY = kHandOrigin.y + 950 * kHandScale;  // canvas y of 
 
 constexpr platform::Vec2 kShopCentre{540, 1170};  // the shop's display row runs through it
 constexpr float kScoringY = 1480;                 // the scoring display, under the score panel
-constexpr platform::Vec2 kDiscardPile{110, 700};  // where the discard pile lies
+// Played and discarded cards leave the table past the right edge, at the draw pile's height. They
+// stay children of the hand area until the level ends, so they lie to the right of every hand card.
+constexpr platform::Vec2 kOffTable{1260, 700};
 
 constexpr platform::Color kGold{0.98f, 0.84f, 0.45f, 1};
 constexpr platform::Color kCream{0.96f, 0.93f, 0.85f, 1};
