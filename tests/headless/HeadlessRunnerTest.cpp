@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -79,6 +80,26 @@ TEST_F(HeadlessRunnerTest, BadCommandsGetAnErrorReplyAndTheRunGoesOn) {
   std::ostringstream out;
   EXPECT_EQ(runner->Run(in, out), 0);
   EXPECT_EQ(out.str(), "{\"frame\":1,\"ok\":true,\"time\":0.25}\n{\"ok\":true}\n") << "nothing runs after quit";
+}
+
+// A step asking for more than the limit runs the limit, however the count is written: a huge
+// "seconds" once overflowed the int it was cast to, and a count past 2^63 was called negative.
+TEST_F(HeadlessRunnerTest, StepsAreHeldToTheLimit) {
+  runner->SetStepLimit(40);
+  struct Case {
+    const char* line;
+    uint64_t frameAfter;
+  };
+  for (const Case& c :
+       {Case{R"({"cmd":"step","frames":39})", 39}, Case{R"({"cmd":"step","frames":41})", 79},
+        Case{R"({"cmd":"step","seconds":1e300})", 119}, Case{R"({"cmd":"step","seconds":5e9})", 159},
+        Case{R"({"cmd":"step","frames":18446744073709551615})", 199},
+        Case{R"({"cmd":"step","seconds":0})", 199}}) {
+    const json reply = Send(c.line);
+    EXPECT_EQ(reply["ok"], true) << c.line;
+    EXPECT_EQ(reply["frame"], c.frameAfter) << c.line;
+  }
+  EXPECT_EQ(Send(R"({"cmd":"step","frames":2.0})")["ok"], false) << "a count is an integer";
 }
 
 // The real executable, as outside scripts drive it.

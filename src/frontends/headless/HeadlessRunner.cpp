@@ -1,5 +1,6 @@
 #include "frontends/headless/HeadlessRunner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -64,17 +65,20 @@ int HeadlessRunner::Run(std::istream& in, std::ostream& out) {
 json HeadlessRunner::Dispatch(const json& request) {
   const auto cmd = request.value("cmd", std::string());
   if (cmd == "step") {
-    int frames = 1;
+    // Counted in double so that any number the request holds can be compared with the limit
+    // before it becomes an int.
+    double frames = 1;
     if (request.contains("frames")) {
-      if (!request["frames"].is_number_integer() || request["frames"].get<int64_t>() < 0)
+      const json& n = request["frames"];
+      if (!n.is_number_integer() || (!n.is_number_unsigned() && n.get<int64_t>() < 0))
         throw CommandError("frames must be a non-negative integer");
-      frames = static_cast<int>(std::min<int64_t>(request["frames"].get<int64_t>(), 10'000'000));
+      frames = n.get<double>();
     } else if (request.contains("seconds")) {
       if (!request["seconds"].is_number() || request["seconds"].get<double>() < 0)
         throw CommandError("seconds must be a non-negative number");
-      frames = static_cast<int>(std::ceil(request["seconds"].get<double>() / frameTime_ - 1e-9));
+      frames = std::ceil(request["seconds"].get<double>() / frameTime_ - 1e-9);
     }
-    Step(frames);
+    Step(static_cast<int>(std::clamp(frames, 0.0, static_cast<double>(stepLimit_))));
     return {{"frame", world_.frame()}, {"time", world_.time()}};
   }
   if (cmd == "click") return Click(request);

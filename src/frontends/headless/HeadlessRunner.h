@@ -39,6 +39,11 @@ class HeadlessRunner {
   // Reads commands until end of input or a quit; returns the exit code.
   int Run(std::istream& in, std::ostream& out);
 
+  // The most frames one "step" runs; a request for more is cut to this, so a single line cannot
+  // hold the run for days. A harness may set a lower limit.
+  static constexpr int kMaxStepFrames = 10'000'000;
+  void SetStepLimit(int frames) { stepLimit_ = frames; }
+
   bool finished() const { return finished_; }
   nlohmann::json Tree() const;
   void Step(int frames);
@@ -55,6 +60,7 @@ class HeadlessRunner {
   std::vector<std::pair<std::string, std::function<nlohmann::json()>>> stateFields_;
   std::vector<platform::LogLine> pendingLog_;
   int sink_ = -1;
+  int stepLimit_ = kMaxStepFrames;
   bool finished_ = false;
 };
 
