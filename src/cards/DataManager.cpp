@@ -44,7 +44,11 @@ void DataManager::LoadPoker(std::string_view path) {
     platform::Log::Error("Failed to load the poker data from Resources.");
     return;
   }
-  const auto lines = table_text::Split(*text, '\n');
+  LoadPokerText(path, *text);
+}
+
+void DataManager::LoadPokerText(std::string_view path, std::string_view text) {
+  const auto lines = table_text::Split(text, '\n');
   std::vector<std::string_view> f;
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].empty()) continue;
@@ -66,7 +70,11 @@ void DataManager::LoadSuit(std::string_view path) {
     platform::Log::Error("Failed to load the suit data from Resources.");
     return;
   }
-  const auto lines = table_text::Split(*text, '\n');
+  LoadSuitText(path, *text);
+}
+
+void DataManager::LoadSuitText(std::string_view path, std::string_view text) {
+  const auto lines = table_text::Split(text, '\n');
   std::vector<std::string_view> f;
   for (size_t k = 0; k < static_cast<size_t>(kSuitCount); ++k) {
     if (k >= lines.size()) {

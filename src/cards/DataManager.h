@@ -29,6 +29,9 @@ class DataManager : public Singleton<DataManager> {
   void LoadPoker(std::string_view path);
   // Sets the names, chips and multipliers of the 11 hand types from the text resource `path`.
   void LoadSuit(std::string_view path);
+  // The same two readers on text already in memory; `path` names it in the log lines.
+  void LoadPokerText(std::string_view path, std::string_view text);
+  void LoadSuitText(std::string_view path, std::string_view text);
 
   // The card record at `index` of the card table; a table too short for it throws
   // std::out_of_range with a message naming both, so the step that needed it stops with an error.
