@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The readers that take outside input, each fed one input as a whole. A reader may reject the
+// input (that is what it is for) but must not crash, hang, or break its own promises; each function
+// returns what promise broke, or an empty string. The fuzz targets and the corpus replay test share
+// these, so an input a fuzzer found is replayed exactly.
+namespace fuzzing {
+
+// The card table reader, on `bytes` as the text of the "poker" resource.
+std::string PokerTable(std::string_view bytes);
+// The hand-type table reader, on `bytes` as the text of the "suit" resource.
+std::string SuitTable(std::string_view bytes);
+// The JSON reader of the leaderboard's stored scores.
+std::string LeaderboardJson(std::string_view bytes);
+// The automation command reader: `bytes` as command lines to a headless Main scene.
+std::string Automation(std::string_view bytes);
+
+// The frames one input may step in all, and in one command: enough to finish any movement the
+// game starts, small enough that every input runs in well under a second.
+inline constexpr int kAutomationStepLimit = 600;
+inline constexpr int kAutomationFrameBudget = 6000;
+
+}  // namespace fuzzing
