@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with warnings as errors and runs every test, then builds again
-# with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test again (the debug preset
-# sets the sanitizers' options and tests/lsan.supp).
+# with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test again (the debug test
+# preset sets the sanitizers' options).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh

@@ -15,6 +15,8 @@ std::string PokerTable(std::string_view bytes);
 std::string SuitTable(std::string_view bytes);
 // The JSON reader of the leaderboard's stored scores.
 std::string LeaderboardJson(std::string_view bytes);
+// The leaderboard file's reader, on `bytes` as the whole of leaderboard.json.
+std::string LeaderboardOnDisk(std::string_view bytes);
 // The automation command reader: `bytes` as command lines to a headless Main scene.
 std::string Automation(std::string_view bytes);
 

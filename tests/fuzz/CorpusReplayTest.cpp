@@ -40,6 +40,7 @@ INSTANTIATE_TEST_SUITE_P(Readers, CorpusReplayTest,
                          testing::Values(Target{"poker_table", fuzzing::PokerTable},
                                          Target{"suit_table", fuzzing::SuitTable},
                                          Target{"leaderboard_json", fuzzing::LeaderboardJson},
+                                         Target{"leaderboard_file", fuzzing::LeaderboardOnDisk},
                                          Target{"automation", fuzzing::Automation}),
                          [](const testing::TestParamInfo<Target>& p) { return std::string(p.param.name); });
 
