@@ -42,6 +42,7 @@ TEST_P(ShopBuyTest, BuysOrRefuses) {
   card.buyPrice = 5;
   const auto others = std::vector{shop().shangdianCards[0], shop().shangdianCards[2]};
   const platform::Vec2 leftPlace = others[0]->rtf->anchoredPosition;
+  const int32_t value = card.info.value;  // a bought card leaves the shop: `card` dies with the step
 
   card.OnClickBuy();
   Step();
@@ -50,7 +51,7 @@ TEST_P(ShopBuyTest, BuysOrRefuses) {
     EXPECT_EQ(panel().money_value, c.money - 5);
     EXPECT_EQ(panel().money->text, "$" + std::to_string(c.money - 5) + "/20");
     EXPECT_EQ(hand().havingCount, c.handCards + 1);
-    EXPECT_EQ(hand().handCards.back()->info.value, card.info.value);
+    EXPECT_EQ(hand().handCards.back()->info.value, value);
     EXPECT_EQ(shop().shangdianCards, others);
     EXPECT_EQ(others[0]->rtf->anchoredPosition, leftPlace) << "the rest keep their places";
   } else {
