@@ -1,6 +1,29 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
 
-// The quit-confirmation popup. Filled in as the popups are built.
-class GonggongTanchuang : public platform::Component {};
+class JiesuanLoss;
+
+// The quit confirmation the lost-game panel opens. It waits off the left edge and slides right.
+class GonggongTanchuang : public platform::Component {
+ public:
+  platform::Handle<platform::RectTransform> ggtf;  // the popup's own rectangle, taken when it starts
+  platform::Handle<::JiesuanLoss> JiesuanLoss;     // the panel that owns the popup
+  platform::Handle<platform::Button> Queding;      // confirm
+  platform::Handle<platform::Button> Quxiao;       // cancel
+  float dHeight = 0;                               // 1120 once it starts
+
+  void MovePanel();
+  // Confirm: the lost-game panel's quit action slides the popup back out; the scene then quits.
+  void OnClickQueding();
+  // Cancel: slides the popup back out.
+  void OnClickQuxiao();
+
+  void Describe(nlohmann::json& fields) const override;
+
+ protected:
+  void Start() override;
+};

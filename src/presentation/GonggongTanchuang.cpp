@@ -1,0 +1,30 @@
+#include "presentation/GonggongTanchuang.h"
+
+#include <nlohmann/json.hpp>
+
+#include "levels/JiesuanLoss.h"
+#include "presentation/ButtonSound.h"
+#include "presentation/SlidingPanel.h"
+
+void GonggongTanchuang::Start() {
+  ggtf = rect().handle<platform::RectTransform>();
+  dHeight = 1120;
+}
+
+void GonggongTanchuang::MovePanel() {
+  SlidePanel(ggtf, SlideDirection::Right, dHeight);
+}
+
+void GonggongTanchuang::OnClickQueding() {
+  JiesuanLoss->OnClickTuichu();
+  PlayButtonClick();
+}
+
+void GonggongTanchuang::OnClickQuxiao() {
+  MovePanel();
+  PlayButtonClick();
+}
+
+void GonggongTanchuang::Describe(nlohmann::json& fields) const {
+  fields["dHeight"] = dHeight;
+}
