@@ -1,11 +1,34 @@
 #pragma once
 
-#include "platform/core/Component.h"
+#include <cstdint>
 
-// The won-level settlement panel. Filled in as the settlement panels are built.
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
+
+class UIPanel;
+class Jifen;
+
+// The won-level settlement panel: the next level's target, and the way back to the shop. It waits
+// off the left edge and slides right.
 class JiesuanWin : public platform::Component {
  public:
+  platform::Handle<platform::RectTransform> rtf;  // the panel's own rectangle, taken when created
+  int32_t NextJifen = 0;
+  platform::Handle<platform::Text> NextJifenText;  // "下一关所需积分:N"
+  platform::Handle<UIPanel> GetTotal;
+  platform::Handle<Jifen> GetTargetScore;
+  platform::Handle<platform::Button> NextButton;
+  float dHeight = 0;  // 1130 once created
+
   // Virtual so that the flow's tests can stand in.
-  virtual void JiesuanToJifen() {}
-  virtual void MovePanel() {}
+  virtual void JiesuanToJifen();
+  virtual void MovePanel();
+  void OnClickNext();
+
+  void Describe(nlohmann::json& fields) const override;
+
+ protected:
+  void Awake() override;
 };

@@ -1,0 +1,38 @@
+#include "levels/Tixian.h"
+
+#include <nlohmann/json.hpp>
+
+#include "levels/Jifen.h"
+#include "levels/UIPayout.h"
+#include "presentation/ButtonSound.h"
+#include "presentation/Tools.h"
+
+namespace {
+
+bool AnyMovement() {
+  const auto tools = Tools::Instance();
+  return tools && tools->IsMoving();
+}
+
+}  // namespace
+
+bool Tixian::Usable() const {
+  return usedInLevel != jifen->HurdleIndex && payout->height > 0 && !AnyMovement();
+}
+
+void Tixian::Update(float /*deltaTime*/) {
+  // Greyed out in the tree as the player would see it; the click checks again.
+  button->interactable = Usable();
+  if (cashoutButton) cashoutButton->interactable = !AnyMovement();
+}
+
+void Tixian::OnClickTixian() {
+  if (!Usable()) return;
+  usedInLevel = jifen->HurdleIndex;
+  payout->SwitchSettle();
+  PlayButtonClick();
+}
+
+void Tixian::Describe(nlohmann::json& fields) const {
+  fields["usedInLevel"] = usedInLevel;
+}

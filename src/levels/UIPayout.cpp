@@ -1,0 +1,58 @@
+#include "levels/UIPayout.h"
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "flow/FlowManager.h"
+#include "play/PokerTable.h"
+#include "play/UIPanel.h"
+#include "presentation/Tools.h"
+
+namespace {
+constexpr int kPayoutSteps = 15;
+}
+
+void UIPayout::Start() {
+  rtf = rect().handle<platform::RectTransform>();
+  money->text.clear();
+  height = 700;
+  timesPanel->SetActive(false);
+}
+
+void UIPayout::SwitchSettle() {
+  const platform::Vec2 from = rtf->anchoredPosition;
+  // What follows hangs on the tween's shared completion: this slide must be the next to finish.
+  if (height > 0) {
+    Tools::Instance()->afterMove.Subscribe<&UIPayout::ShowLeftTimes>(*this);
+  } else {
+    UIPanel::Instance()->pokerTable->ClearDiscard();
+    Tools::Instance()->afterMove.Subscribe<&UIPayout::ToShopState>(*this);
+  }
+  Tools::Instance()->Move(rtf, from + platform::Vec2{0, 1} * height, kPayoutSteps, State::None);
+  height = -height;
+}
+
+void UIPayout::ShowLeftTimes() {
+  const auto display = UIPanel::Instance();
+  money_value += display->play_value;
+  money->text.clear();
+  for (int32_t i = 0; i < display->play_value; ++i) money->text += "$";
+  payMoney->text = "提现:$" + std::to_string(money_value);
+  timesPanel->SetActive(true);
+}
+
+void UIPayout::OnClickCashout() {
+  const auto display = UIPanel::Instance();
+  display->ChangeMoney(money_value);
+  display->Clear();
+  SwitchSettle();
+}
+
+void UIPayout::ToShopState() {
+  FlowManager::Instance()->SwitchState(State::Shop);
+}
+
+void UIPayout::Describe(nlohmann::json& fields) const {
+  fields["money_value"] = money_value;
+  fields["height"] = height;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/core/Component.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Handle.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
+
+// The cash-out panel: turns the plays left into money. It waits 700 below its shown place; each
+// opening adds the plays then left to a running amount, and each cash-out pays the whole amount.
+class UIPayout : public platform::Component {
+ public:
+  platform::Handle<platform::RectTransform> rtf;  // taken just before the first frame
+  platform::Handle<platform::GameObject> timesPanel;  // the plays left and the amount; hidden at first
+  platform::Handle<platform::Text> payMoney;          // "提现:$N"
+  platform::Handle<platform::Text> money;             // one "$" per play left
+  int32_t money_value = 0;                            // the running amount; only grows
+  float height = 700;                                 // vertical offset; its sign flips every slide
+
+  // Slides the panel up (then fills it) or down (then clears the played cards and asks for Shop).
+  void SwitchSettle();
+  void ShowLeftTimes();
+  void OnClickCashout();
+  void ToShopState();
+
+  void Describe(nlohmann::json& fields) const override;
+
+ protected:
+  void Start() override;
+};
