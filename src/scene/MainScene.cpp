@@ -23,6 +23,7 @@ void BuildMainScene(platform::World& world) {
   BuildShop(parts);
   BuildHandTypes(parts);
   BuildLevels(parts);
+  BuildPayout(parts);
   BuildMenu(parts);
   BuildHelp(parts);
   BuildPopups(parts);

@@ -59,6 +59,7 @@ void BuildScoring(MainSceneParts& parts);
 void BuildShop(MainSceneParts& parts);
 void BuildHandTypes(MainSceneParts& parts);
 void BuildLevels(MainSceneParts& parts);
+void BuildPayout(MainSceneParts& parts);
 void BuildMenu(MainSceneParts& parts);
 void BuildHelp(MainSceneParts& parts);
 void BuildPopups(MainSceneParts& parts);
