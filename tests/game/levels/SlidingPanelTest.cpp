@@ -5,9 +5,12 @@
 #include <string>
 
 #include "game/GameFixture.h"
+#include "levels/JiesuanLoss.h"
+#include "levels/JiesuanWin.h"
 #include "levels/PaiShengji.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
+#include "presentation/GonggongTanchuang.h"
 #include "presentation/HelpPanel.h"
 #include "presentation/Tools.h"
 
@@ -108,6 +111,9 @@ TEST_P(SlidingPanelTest, TheTweenCountsASlideUntilItsClosingWaitEnds) {
 
 INSTANTIATE_TEST_SUITE_P(Panels, SlidingPanelTest,
                          testing::Values(Case("HelpPanel", &HelpPanel::dHeight, -1070),
+                                         Case("GonggongTanchuang", &GonggongTanchuang::dHeight, 1120),
+                                         Case("JiesuanWin", &JiesuanWin::dHeight, 1130),
+                                         Case("JiesuanLoss", &JiesuanLoss::dHeight, 1130),
                                          Case("PaiShengji", &PaiShengji::dWidth, 1130)),
                          [](const testing::TestParamInfo<SlideCase>& p) { return p.param.name; });
 
