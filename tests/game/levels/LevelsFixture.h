@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "GameFixture.h"
+#include "game/GameFixture.h"
 #include "flow/FlowManager.h"
 #include "platform/core/World.h"
 #include "play/UIPanel.h"
