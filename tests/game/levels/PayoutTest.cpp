@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "LevelsFixture.h"
+#include "flow/MenuCanvas.h"
 #include "levels/Jifen.h"
 #include "levels/Tixian.h"
 #include "levels/UIPayout.h"

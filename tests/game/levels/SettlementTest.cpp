@@ -138,7 +138,7 @@ TEST_P(QuitAnswerTest, EitherAnswerSlidesThePopupOutAndOnlyConfirmQuits) {
   Settle();
   (GetParam().confirm ? Quit().Queding : Quit().Quxiao)->Click();
   EXPECT_EQ(world->quitRequested(), GetParam().confirm);
-  if (GetParam().confirm) EXPECT_EQ(world->exitCode(), 0);
+  EXPECT_EQ(world->exitCode(), 0);
   Settle();
   EXPECT_FLOAT_EQ(X(Quit()), rest);
   EXPECT_EQ(Errors(), 0);
