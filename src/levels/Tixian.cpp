@@ -17,12 +17,13 @@ bool AnyMovement() {
 }  // namespace
 
 bool Tixian::Usable() const {
-  return usedInLevel != jifen->HurdleIndex && payout->height > 0 && !AnyMovement();
+  // Asked every frame, so a missing panel makes it unusable rather than an error each frame.
+  return jifen && payout && usedInLevel != jifen->HurdleIndex && payout->height > 0 && !AnyMovement();
 }
 
 void Tixian::Update(float /*deltaTime*/) {
   // Greyed out in the tree as the player would see it; the click checks again.
-  button->interactable = Usable();
+  if (button) button->interactable = Usable();
   if (cashoutButton) cashoutButton->interactable = !AnyMovement();
 }
 

@@ -78,6 +78,11 @@ class SettleDouble : public SettleTable {
 class JifenDouble : public Jifen {
  public:
   void JudgeOver() override { Note("Jifen.JudgeOver"); }
+
+ protected:
+  // The flow's tests raise the global events themselves and want no other listener.
+  void OnEnable() override {}
+  void OnDisable() override {}
 };
 
 class UpgradeDouble : public PaiShengji {

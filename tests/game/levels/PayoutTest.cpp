@@ -77,6 +77,7 @@ TEST_F(PayoutTest, EachOpeningAddsThePlaysLeftAndEachCashOutPaysTheWholeAmount) 
 
     EXPECT_FALSE(PressTixian()) << "once per level";
     Flow().jifenPanel->GoToNext();  // a won level brings it back
+    Step();
   }
   EXPECT_EQ(Errors(), 0);
 }
