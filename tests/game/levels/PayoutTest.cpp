@@ -52,10 +52,11 @@ TEST_F(PayoutTest, EachOpeningAddsThePlaysLeftAndEachCashOutPaysTheWholeAmount) 
     SCOPED_TRACE(o.amount);
     Ui().play_value = o.plays;
     const int32_t money = Ui().money_value;
+    const std::string shown = Payout().payMoney->text;
     ASSERT_TRUE(PressTixian());
     Step(14);
     EXPECT_NEAR(Y(), kRestY + 700, 0.01f) << "up in 15 steps";
-    EXPECT_FALSE(Payout().timesPanel->activeSelf()) << "filled only when the slide has ended";
+    EXPECT_EQ(Payout().payMoney->text, shown) << "filled only when the slide has ended";
     Settle();
     EXPECT_TRUE(Payout().timesPanel->activeSelf());
     EXPECT_EQ(Payout().money->text, o.dollars);
