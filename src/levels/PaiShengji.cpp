@@ -60,7 +60,14 @@ void PaiShengji::IsActive() {
 }
 
 void PaiShengji::Describe(nlohmann::json& fields) const {
+  nlohmann::json cards = nlohmann::json::array();
+  for (const auto& handle : shengjiCards)
+    if (const Poker* card = handle.get())
+      cards.push_back({{"path", card->gameObject().Path()},
+                       {"suit", card->info.suit},
+                       {"value", card->info.value},
+                       {"level", card->level}});
+  fields["shengjiCards"] = std::move(cards);
   fields["PaishengjiZhanshiCount"] = PaishengjiZhanshiCount;
-  fields["shengjiCards"] = shengjiCards.size();
   fields["dWidth"] = dWidth;
 }
