@@ -147,14 +147,12 @@ class LevelsEndToEndTest : public GameTest {
     EXPECT_EQ(FlowState(), "Play");
     EXPECT_FALSE(Object(Tree(), "Canvas/Shangdian")["active"]) << "the shop closes";
     for (size_t i : play.cards) Tap(hand[i].path);
-    const json& shown = Fields(Tree(), "UIPanel");
-    const int32_t expected = [&] {
-      int32_t chips = shown["chips_value"];
-      const json tree = Tree();
-      for (size_t i : play.cards)
-        if (FieldsAt(tree, hand[i].path, "Poker")["isEffective"]) chips += hand[i].chips;
-      return chips * shown["mult_value"].get<int32_t>();
-    }();
+    const json tree = Tree();
+    const json& shown = Fields(tree, "UIPanel");
+    int32_t chips = shown["chips_value"];
+    for (size_t i : play.cards)
+      if (FieldsAt(tree, hand[i].path, "Poker")["isEffective"]) chips += hand[i].chips;
+    const int32_t expected = chips * shown["mult_value"].get<int32_t>();
     EXPECT_EQ(expected, play.total) << "the display reads the hand type the table gives";
     Press("PokerTable.OnClickPlay");
     return expected;
