@@ -252,7 +252,8 @@ TEST_F(LevelsEndToEndTest, ThreeWonLevelsThenALossParkOnTheLostGamePanel) {
   EXPECT_EQ(Text(tree, "Canvas/JiesuanLoss/Jiesuanjifen"), "当前积分:" + std::to_string(scored));
   EXPECT_EQ(Text(tree, "Canvas/JiesuanLoss/LossNowjifen"), "当前积分:" + std::to_string(scored));
   EXPECT_EQ(Fields(tree, "Jifen")["HurdleIndex"], 4) << "a loss does not advance";
-  EXPECT_FALSE(Object(tree, "Canvas/Paishengji")["active"]) << "no upgrade after a loss";
+  EXPECT_TRUE(Fields(tree, "PaiShengji")["shengjiCards"].empty()) << "no upgrade after a loss";
+  EXPECT_FLOAT_EQ(X(tree, "Canvas/Paishengji"), -1130);
   Seconds(3);
   EXPECT_EQ(FlowState(), "Waiting") << "the lost game stays parked";
   std::stringstream saved;
