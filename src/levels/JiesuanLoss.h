@@ -21,8 +21,8 @@ class JiesuanLoss : public platform::Component {
   platform::Handle<platform::Text> JiesuanjifenText;  // both "当前积分:N"
   platform::Handle<platform::Text> LossNowjifenText;
   platform::Handle<UIPanel> GetTotal;
-  platform::Handle<::GonggongTanchuang> GonggongTanchuang;  // the quit confirmation
-  platform::Handle<platform::GameObject> rank;              // the leaderboard screen
+  platform::Handle<::GonggongTanchuang> GonggongTanchuang;                // the quit confirmation
+  platform::Handle<platform::GameObject> rank;                            // the leaderboard screen
   platform::Handle<::GonggongTanchuang_isLook> GonggongTanchuang_isLook;  // offers the video
   platform::Handle<platform::Button> RestartButton;
   platform::Handle<platform::Button> TuichuButton;

@@ -12,7 +12,7 @@
 // opening adds the plays then left to a running amount, and each cash-out pays the whole amount.
 class UIPayout : public platform::Component {
  public:
-  platform::Handle<platform::RectTransform> rtf;  // taken just before the first frame
+  platform::Handle<platform::RectTransform> rtf;      // taken just before the first frame
   platform::Handle<platform::GameObject> timesPanel;  // the plays left and the amount; hidden at first
   platform::Handle<platform::Text> payMoney;          // "提现:$N"
   platform::Handle<platform::Text> money;             // one "$" per play left

@@ -2,13 +2,11 @@
 #include "platform/ui/Widgets.h"
 #include "presentation/HelpPanel.h"
 #include "scene/MainSceneParts.h"
+#include "scene/PanelLook.h"
 #include "scene/SceneKit.h"
 
 namespace scene {
 namespace {
-
-constexpr platform::Color kGold{0.98f, 0.84f, 0.45f, 1};
-constexpr platform::Color kCream{0.96f, 0.93f, 0.85f, 1};
 
 // One line per row, none longer than 20 characters, so each fits the body at this size.
 constexpr const char* kHelpText =
@@ -34,15 +32,14 @@ constexpr const char* kHelpText =
 
 // The help panel over the menu: shown centred, it waits 1070 to the right, just off the canvas.
 void BuildHelp(MainSceneParts& parts) {
-  platform::GameObject& panel = kit::Place(*parts.menuObject, "HelpPanel", {1070, 40}, {920, 1400});
-  kit::AddImage(panel, "ui/panel");
+  platform::GameObject& panel = look::SolidPanel(*parts.menuObject, "HelpPanel", {1070, 40}, {920, 1400});
   auto& help = panel.AddComponent<HelpPanel>();
   parts.helpPanel = help.handle<HelpPanel>();
 
   platform::GameObject& title = kit::Place(panel, "Title", {0, 600}, {800, 120});
-  kit::AddText(title, "玩法说明", 72, kGold);
+  kit::AddText(title, "玩法说明", 72, look::kGold);
   platform::GameObject& body = kit::Place(panel, "Body", {0, 20}, {840, 1000});
-  kit::AddText(body, kHelpText, 38, kCream);
+  kit::AddText(body, kHelpText, 38, look::kCream);
 
   platform::Button& back = kit::AddButton(panel, "Back", {0, -590}, {360, 130}, "返回");
   platform::OnClick(back, parts.helpPanel, &HelpPanel::OnClickClose, "HelpPanel.OnClickClose");

@@ -7,14 +7,15 @@
 #include "platform/ui/Widgets.h"
 #include "presentation/UIManager.h"
 #include "scene/MainSceneParts.h"
+#include "scene/PanelLook.h"
 #include "scene/SceneKit.h"
 
 namespace scene {
 namespace {
 
-constexpr platform::Color kGold{0.98f, 0.84f, 0.45f, 1};
-constexpr platform::Color kCream{0.96f, 0.93f, 0.85f, 1};
-constexpr platform::Color kRed{0.93f, 0.45f, 0.38f, 1};
+using look::kCream;
+using look::kGold;
+using look::kRed;
 
 // Where the settlement and upgrade panels are shown; each waits one offset to the left of it.
 constexpr platform::Vec2 kShown{0, 60};
@@ -37,7 +38,8 @@ void BuildScorePanel(MainSceneParts& parts) {
   jifen.HurdleIndexText =
       Label(panel, "HurdleIndex", {-330, 0}, {340, 90}, "当前关卡：1", 52, kGold).handle<platform::Text>();
   Label(panel, "TargetTitle", {20, 40}, {300, 60}, "目标分数", 40, kCream);
-  jifen.TargetScoreText = Label(panel, "TargetScore", {20, -35}, {300, 80}, "1", 64, kRed).handle<platform::Text>();
+  jifen.TargetScoreText =
+      Label(panel, "TargetScore", {20, -35}, {300, 80}, "1", 64, kRed).handle<platform::Text>();
   Label(panel, "TotalTitle", {340, 40}, {300, 60}, "本关得分", 40, kCream);
   jifen.MaxJifen = Label(panel, "MaxJifen", {340, -35}, {300, 80}, "0", 64, kGold).handle<platform::Text>();
 
@@ -57,23 +59,22 @@ void BuildScoreLabel(MainSceneParts& parts) {
 // Visible at load so the flow finds it by tag; it hides itself before its first frame.
 void BuildUpgradePanel(MainSceneParts& parts) {
   platform::GameObject& panel =
-      kit::Place(*parts.canvas, "Paishengji", {kShown.x - kSlide, kShown.y}, {1040, 760});
+      look::SolidPanel(*parts.canvas, "Paishengji", {kShown.x - kSlide, kShown.y}, {1040, 760});
   panel.SetTag("Paishengji");
-  kit::AddImage(panel, "ui/panel");
   auto& upgrade = panel.AddComponent<PaiShengji>();
   upgrade.Root = panel.rect().handle<platform::RectTransform>();
   upgrade.stack = parts.stack;
   parts.paiShengji = upgrade.handle<PaiShengji>();
 
   Label(panel, "Title", {0, 300}, {900, 100}, "过关奖励：升级一张牌", 60, kGold);
-  Label(panel, "Hint", {0, -300}, {900, 70}, "点选一张牌，再按“升级”", 40, kCream);
+  Label(panel, "Hint", {0, -300}, {900, 70}, "选一张牌，按下它的“升级”", 40, kCream);
   parts.jifen->paishengji = parts.paiShengji;
 }
 
 void BuildWonPanel(MainSceneParts& parts) {
-  platform::GameObject& panel = kit::Place(*parts.canvas, "Jiesuan", {kShown.x - kSlide, kShown.y}, {900, 820});
+  platform::GameObject& panel =
+      look::SolidPanel(*parts.canvas, "Jiesuan", {kShown.x - kSlide, kShown.y}, {900, 820});
   panel.SetTag("Jiesuan");
-  kit::AddImage(panel, "ui/panel");
   auto& win = panel.AddComponent<JiesuanWin>();
   parts.jiesuanWin = win.handle<JiesuanWin>();
 
@@ -90,9 +91,8 @@ void BuildWonPanel(MainSceneParts& parts) {
 
 void BuildLostPanel(MainSceneParts& parts) {
   platform::GameObject& panel =
-      kit::Place(*parts.canvas, "JiesuanLoss", {kShown.x - kSlide, kShown.y}, {900, 1160});
+      look::SolidPanel(*parts.canvas, "JiesuanLoss", {kShown.x - kSlide, kShown.y}, {900, 1160});
   panel.SetTag("JiesuanLoss");
-  kit::AddImage(panel, "ui/panel");
   auto& loss = panel.AddComponent<JiesuanLoss>();
   parts.jiesuanLoss = loss.handle<JiesuanLoss>();
 
@@ -107,7 +107,8 @@ void BuildLostPanel(MainSceneParts& parts) {
   platform::Button& rank = kit::AddButton(panel, "Rank", {0, -200}, {560, 150}, "排行榜", "ui/button_alt");
   platform::OnClick(rank, parts.jiesuanLoss, &JiesuanLoss::OnClickRank, "JiesuanLoss.OnClickRank");
   loss.RankButton = rank.handle<platform::Button>();
-  platform::Button& quit = kit::AddButton(panel, "Tuichu", {0, -380}, {560, 150}, "退出游戏", "ui/button_alt");
+  platform::Button& quit =
+      kit::AddButton(panel, "Tuichu", {0, -380}, {560, 150}, "退出游戏", "ui/button_alt");
   platform::OnClick(quit, parts.jiesuanLoss, &JiesuanLoss::OnClickTuichu, "JiesuanLoss.OnClickTuichu");
   loss.TuichuButton = quit.handle<platform::Button>();
 

@@ -4,21 +4,17 @@
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
 #include "scene/MainSceneParts.h"
+#include "scene/PanelLook.h"
 #include "scene/SceneKit.h"
 
 namespace scene {
-namespace {
-
-constexpr platform::Color kGold{0.98f, 0.84f, 0.45f, 1};
-constexpr platform::Color kCream{0.96f, 0.93f, 0.85f, 1};
-
-}  // namespace
+using look::kCream;
+using look::kGold;
 
 // The cash-out panel, shown over the lower part of the table; it waits 700 lower, off the bottom
 // edge. The shop's "提现" control opens it.
 void BuildPayout(MainSceneParts& parts) {
-  platform::GameObject& panel = kit::Place(*parts.canvas, "UIPayout", {0, -1340}, {900, 520});
-  kit::AddImage(panel, "ui/panel");
+  platform::GameObject& panel = look::SolidPanel(*parts.canvas, "UIPayout", {0, -1240}, {900, 520});
   auto& payout = panel.AddComponent<UIPayout>();
   const auto payoutHandle = payout.handle<UIPayout>();
 
@@ -35,7 +31,7 @@ void BuildPayout(MainSceneParts& parts) {
 
   // In the shop, so it is there only while shopping.
   platform::Button& open =
-      kit::AddButton(parts.shangdian->gameObject(), "Tixian", {380, 260}, {220, 100}, "提现", "ui/button_alt");
+      kit::AddButton(parts.shangdian->gameObject(), "Tixian", {410, 175}, {170, 64}, "提现", "ui/button_alt");
   auto& control = open.gameObject().AddComponent<Tixian>();
   control.payout = payoutHandle;
   control.jifen = parts.jifen;

@@ -4,23 +4,21 @@
 #include "platform/ui/Widgets.h"
 #include "presentation/GonggongTanchuang.h"
 #include "scene/MainSceneParts.h"
+#include "scene/PanelLook.h"
 #include "scene/SceneKit.h"
 
 namespace scene {
 namespace {
 
-constexpr platform::Color kCream{0.96f, 0.93f, 0.85f, 1};
-
 // The quit confirmation, shown in the middle of the canvas; it waits 1120 to the left of it.
 void BuildQuitConfirmation(MainSceneParts& parts) {
-  platform::GameObject& popup = kit::Place(*parts.canvas, "GonggongTanchuang", {-1120, 0}, {820, 520});
-  kit::AddImage(popup, "ui/panel");
+  platform::GameObject& popup = look::SolidPanel(*parts.canvas, "GonggongTanchuang", {-1120, 0}, {820, 520});
   auto& quit = popup.AddComponent<GonggongTanchuang>();
   parts.gonggongTanchuang = quit.handle<GonggongTanchuang>();
   quit.JiesuanLoss = parts.jiesuanLoss;
 
   platform::GameObject& question = kit::Place(popup, "Question", {0, 110}, {720, 120});
-  kit::AddText(question, "确定要退出游戏吗？", 60, kCream);
+  kit::AddText(question, "确定要退出游戏吗？", 60, look::kCream);
 
   // Confirming slides the popup back out and then really quits.
   platform::Button& yes = kit::AddButton(popup, "Queding", {-190, -130}, {300, 130}, "确定");

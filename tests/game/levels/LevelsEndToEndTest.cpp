@@ -36,8 +36,8 @@ class LevelsEndToEndTest : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     DataManager::Instance().LoadSuit("suit");
-    game = std::make_unique<GameProcess>(std::vector<std::string>{
-        SIJI_EXE, "--headless", "--seed", "7", "--data-dir", (scratch / "data").string()});
+    game = std::make_unique<GameProcess>(std::vector<std::string>{SIJI_EXE, "--headless", "--seed", "7",
+                                                                  "--data-dir", (scratch / "data").string()});
   }
 
   json Do(const json& command) {

@@ -3,8 +3,8 @@
 #include <functional>
 #include <string>
 
-#include "game/GameFixture.h"
 #include "flow/FlowManager.h"
+#include "game/GameFixture.h"
 #include "platform/core/World.h"
 #include "play/UIPanel.h"
 #include "scene/Scenes.h"

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr float kRestY = -1340;  // where the scene keeps the cash-out panel, 700 below its place
+constexpr float kRestY = -1240;  // where the scene keeps the cash-out panel, 700 below its place
 
 class PayoutTest : public MainSceneTest {
  protected:

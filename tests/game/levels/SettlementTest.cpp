@@ -46,9 +46,9 @@ TEST_F(SettlementTest, WonPanelShowsTheTargetOfTheLevelAboutToStart) {
 
 struct NextCase {
   const char* name;
-  int bought;     // of the three cards on offer
-  bool emptied;   // the offer went back to the pile instead
-  bool fresh;     // a new offer is dealt
+  int bought;      // of the three cards on offer
+  bool emptied;    // the offer went back to the pile instead
+  bool fresh;      // a new offer is dealt
   int dealtAfter;  // cards the next level's shop shows
 };
 

@@ -35,8 +35,9 @@ class UpgradePanelTest : public MainSceneTest {
     return {table.begin(), table.begin() + Pile().stackCount};
   }
   static int LevelOf(const std::vector<PokerInfo>& pile, const PokerInfo& card) {
-    const auto it = std::find_if(pile.begin(), pile.end(),
-                                 [&](const PokerInfo& r) { return r.suit == card.suit && r.value == card.value; });
+    const auto it = std::find_if(pile.begin(), pile.end(), [&](const PokerInfo& r) {
+      return r.suit == card.suit && r.value == card.value;
+    });
     return it == pile.end() ? -1 : it->level;
   }
 };
@@ -86,7 +87,8 @@ TEST_F(UpgradePanelTest, ChosenCardGoesBackOneLevelHigherAndTheOthersAsTheyCame)
   // A card made from the raised record later, in level 5, scores 5 more than before.
   Flow().jifenPanel->HurdleIndex = 5;
   auto made = [&](const PokerInfo& record) {
-    Poker& card = *world->Instantiate(Pile().cardTemplate, &Flow().shangdian->gameObject()).GetComponent<Poker>();
+    Poker& card =
+        *world->Instantiate(Pile().cardTemplate, &Flow().shangdian->gameObject()).GetComponent<Poker>();
     card.InitPoker(record);
     return card.chips_value;
   };
