@@ -4,6 +4,7 @@
 
 #include "levels/Jifen.h"
 #include "levels/UIPayout.h"
+#include "platform/core/GameObject.h"
 #include "presentation/ButtonSound.h"
 #include "presentation/Tools.h"
 
@@ -23,7 +24,12 @@ bool Tixian::Usable() const {
 
 void Tixian::Update(float /*deltaTime*/) {
   // Greyed out in the tree as the player would see it; the click checks again.
-  if (button) button->interactable = Usable();
+  if (button) {
+    const bool usable = Usable();
+    button->interactable = usable;
+    if (auto* picture = button->gameObject().GetComponent<platform::Image>())
+      picture->color = usable ? platform::Color{} : platform::Color{0.45f, 0.45f, 0.45f, 1};
+  }
   if (cashoutButton) cashoutButton->interactable = !AnyMovement();
 }
 

@@ -11,8 +11,8 @@ namespace scene {
 using look::kCream;
 using look::kGold;
 
-// The cash-out panel, shown over the lower part of the table; it waits 700 lower, off the bottom
-// edge. The shop's "提现" control opens it.
+// The cash-out panel, shown over the hand; it waits 700 lower, off the bottom edge. The shop's
+// "提现" control, beside the shop's title, opens it.
 void BuildPayout(MainSceneParts& parts) {
   platform::GameObject& panel = look::SolidPanel(*parts.canvas, "UIPayout", {0, -1240}, {900, 520});
   auto& payout = panel.AddComponent<UIPayout>();
@@ -31,7 +31,7 @@ void BuildPayout(MainSceneParts& parts) {
 
   // In the shop, so it is there only while shopping.
   platform::Button& open =
-      kit::AddButton(parts.shangdian->gameObject(), "Tixian", {410, 175}, {170, 64}, "提现", "ui/button_alt");
+      kit::AddButton(parts.shangdian->gameObject(), "Tixian", {405, 175}, {190, 72}, "提现", "ui/button_alt");
   auto& control = open.gameObject().AddComponent<Tixian>();
   control.payout = payoutHandle;
   control.jifen = parts.jifen;

@@ -5,8 +5,8 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/Geometry.h"
 
-// The look the level panels and popups share: a framed panel with a solid inside, so nothing under
-// it shows through, and the palette of their texts.
+// The look the level panels and popups share: a framed panel that hides what lies under it, and the
+// palette of their texts.
 namespace scene::look {
 
 inline constexpr platform::Color kGold{0.98f, 0.84f, 0.45f, 1};
