@@ -36,7 +36,7 @@ void BuildScorePanel(MainSceneParts& parts) {
 
   // Level 1 and its target, as a new game starts; the panel rewrites them from the first advance.
   jifen.HurdleIndexText =
-      Label(panel, "HurdleIndex", {-330, 0}, {340, 90}, "当前关卡：1", 52, kGold).handle<platform::Text>();
+      Label(panel, "HurdleIndex", {-320, 0}, {360, 90}, "当前关卡：1", 48, kGold).handle<platform::Text>();
   Label(panel, "TargetTitle", {20, 40}, {300, 60}, "目标分数", 40, kCream);
   jifen.TargetScoreText =
       Label(panel, "TargetScore", {20, -35}, {300, 80}, "1", 64, kRed).handle<platform::Text>();

@@ -34,7 +34,7 @@ void BuildQuitConfirmation(MainSceneParts& parts) {
   parts.jiesuanLoss->GonggongTanchuang = parts.gonggongTanchuang;
 }
 
-// Until the rewarded video exists, the restart button reaches a popup that stays where it is.
+// Until the rewarded-video popup is laid out with its buttons, the restart button slides an empty one.
 void BuildVideoOfferStandIn(MainSceneParts& parts) {
   platform::GameObject& popup = kit::Place(*parts.canvas, "GonggongTanchuang_isLook", {-1120, 0}, {820, 520});
   parts.jiesuanLoss->GonggongTanchuang_isLook =
