@@ -1,5 +1,7 @@
 #include "cards/DataManager.h"
 
+#include <algorithm>
+
 #include <stdexcept>
 
 #include "cards/TableText.h"
@@ -7,6 +9,9 @@
 #include "platform/util/Log.h"
 
 namespace {
+
+// The draw pile spans the first 52 records of the card table.
+constexpr size_t kDeckSize = 52;
 
 constexpr size_t kPokerColumns = 5;
 constexpr size_t kSuitColumns = 3;
@@ -61,7 +66,16 @@ void DataManager::LoadPokerText(std::string_view path, std::string_view text) {
     // The picture is named by the first two columns exactly as written.
     info.sprite = platform::Resources::LoadSprite(std::string(f[0]) + "/" + std::string(f[1]));
     PokerInfos.push_back(info);
+    if (deckAsLoaded_.size() < kDeckSize) deckAsLoaded_.push_back(info);
   }
+}
+
+void DataManager::PrepareNewGameDeck() {
+  if (deckDealt_) {
+    if (PokerInfos.size() < deckAsLoaded_.size()) PokerInfos.resize(deckAsLoaded_.size());
+    std::copy(deckAsLoaded_.begin(), deckAsLoaded_.end(), PokerInfos.begin());
+  }
+  deckDealt_ = true;
 }
 
 void DataManager::LoadSuit(std::string_view path) {

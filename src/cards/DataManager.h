@@ -36,4 +36,14 @@ class DataManager : public Singleton<DataManager> {
   // The card record at `index` of the card table; a table too short for it throws
   // std::out_of_range with a message naming both, so the step that needed it stops with an error.
   PokerInfo& PokerAt(size_t index);
+
+  // Called as a draw pile starts. The first game of a run deals from the table as it stands. A
+  // later game (after a restart) first gets every card back once on the pile's 52 places, as
+  // the table was first loaded: the earlier game's hand, shop and discard pile went with their
+  // scene, and the records they held would otherwise be missing from the pile or doubled in it.
+  void PrepareNewGameDeck();
+
+ private:
+  std::vector<PokerInfo> deckAsLoaded_;  // the first 52 records of the first load
+  bool deckDealt_ = false;
 };

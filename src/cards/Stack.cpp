@@ -36,6 +36,7 @@ struct Stack::Display {
 Stack::Stack() : pokers(DataManager::Instance().PokerInfos) {}
 
 void Stack::Start() {
+  DataManager::Instance().PrepareNewGameDeck();
   speed = {2, 2};
   stackCount = kFullPile;
   startPosition = {677.15f, -153};

@@ -61,8 +61,12 @@ void FlowManager::SwitchState(State newState, std::any data) {
 }
 
 void FlowManager::OnSceneLoaded(const platform::SceneInfo& /*scene*/, platform::LoadSceneMode /*mode*/) {
-  // In this order; a missing tag stops here and the later references keep their values.
   platform::World& w = world();
+  // The discard pile is set in the scene, not bound by tag; after a reload the one the first scene
+  // gave is gone, and the new scene's own pile takes its place.
+  if (!qipaidui)
+    if (auto* pile = w.FindObjectOfType<Qipaidui>()) qipaidui = pile->handle<Qipaidui>();
+  // In this order; a missing tag stops here and the later references keep their values.
   if (!Bind(w, "menuCanvas", menuCanvas)) return;
   if (!Bind(w, "Shangdian", shangdian)) return;
   if (!Bind(w, "Shoupaiqu", cardTable)) return;

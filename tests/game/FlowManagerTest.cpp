@@ -223,11 +223,13 @@ TEST_F(FlowTest, ReloadKeepsTheFirstMachineAndItsStateAndRebindsUpToAMissingTag)
   EXPECT_FALSE(first.menuCanvas == oldMenu);
   EXPECT_EQ(first.menuCanvas.get(), &Find<MenuCanvas>());
   EXPECT_EQ(first.settleTable.get(), &Find<flow_doubles::SettleDouble>());
-  // From the missing tag on: the old values, now dead; the scene-set discard pile is not refreshed.
+  // From the missing tag on: the old values, now dead.
   EXPECT_TRUE(first.jifenPanel == oldJifen);
   EXPECT_TRUE(first.paishengjiPanel == oldUpgrade);
   EXPECT_FALSE(first.paishengjiPanel.alive());
-  EXPECT_TRUE(first.qipaidui == oldQipaidui);
+  // The scene-set discard pile died with its scene; the new scene's pile takes its place.
+  EXPECT_FALSE(first.qipaidui == oldQipaidui);
+  EXPECT_EQ(first.qipaidui.get(), &Find<flow_doubles::DiscardDouble>());
 }
 
 TEST_F(FlowTest, InstanceIsRefilledByLookupWhenItsComponentIsGone) {

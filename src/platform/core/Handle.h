@@ -58,8 +58,11 @@ class Handle {
     life_.reset();
   }
 
-  // Identity comparison: two handles are equal when they were made for the same target.
-  friend bool operator==(const Handle& a, const Handle& b) { return a.ptr_ == b.ptr_; }
+  // Identity comparison: two handles are equal when they were made for the same target. The
+  // lifetime takes part, so a new object made where a destroyed one stood is a different target.
+  friend bool operator==(const Handle& a, const Handle& b) {
+    return a.ptr_ == b.ptr_ && !a.life_.owner_before(b.life_) && !b.life_.owner_before(a.life_);
+  }
   bool Is(const void* target) const { return ptr_ == target; }
 
   T* raw() const { return ptr_; }
