@@ -54,7 +54,7 @@ void BuildHand(MainSceneParts& parts) {
   auto& settle = played.AddComponent<SettleTable>();
   parts.settleTable = settle.handle<SettleTable>();
 
-  platform::GameObject& handBack = kit::Place(canvas, "HandBack", FromCentre({540, 420}), {1060, 260});
+  platform::GameObject& handBack = kit::Place(canvas, "HandBack", FromCentre({540, 405}), {1060, 250});
   kit::AddImage(handBack, "ui/panel", {1, 1, 1, 0.25f}).raycastTarget = false;
 
   // The hand area has no picture: its rectangle only carries the origin and scale of its cards.

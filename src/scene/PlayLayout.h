@@ -16,7 +16,7 @@ constexpr platform::Vec2 FromCentre(platform::Vec2 canvasPoint) {
 // measured from the hand area's origin, so the area is drawn smaller and a little left of the
 // canvas edge: six hand cards and six played cards then fit in the 1080 width.
 constexpr float kHandScale = 0.85f;
-constexpr platform::Vec2 kHandOrigin{-9, 480};  // canvas point of the hand area's origin
+constexpr platform::Vec2 kHandOrigin{-9, 460};  // canvas point of the hand area's origin
 // The hand area's coordinates of a canvas point: where discarded and scored cards fly.
 constexpr platform::Vec2 HandPoint(platform::Vec2 canvasPoint) {
   return {(canvasPoint.x - kHandOrigin.x) / kHandScale, (canvasPoint.y - kHandOrigin.y) / kHandScale};
