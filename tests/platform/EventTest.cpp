@@ -69,3 +69,32 @@ TEST_F(EventTest, HandlersMayChangeTheListOrDestroyObjectsWhileItRuns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Removals made inside a raise only take effect for raises that begin after them, however deep
+// the raises nest, and an emptied event stays empty once the raise is over.
+TEST_F(EventTest, RemovalsDuringARaiseReachOnlyTheRaisesThatBeginLater) {
+  Listener& a = Make("a");
+  Listener& b = Make("b");
+  int depth = 0;
+  event.Subscribe({&calls, nullptr}, [&](int p) {
+    calls.push_back("first:" + std::to_string(p));
+    if (depth++ > 0) return;
+    event.Unsubscribe<&Listener::OnPoint>(b);
+    event.Invoke(p + 10);  // nested: b is already gone for it
+    event.Clear();         // the outer raise still runs its list
+  });
+  event.Subscribe<&Listener::OnPoint>(b);
+  event.Subscribe<&Listener::OnPoint>(a);
+  event.Invoke(1);
+  EXPECT_THAT(calls, ElementsAre("first:1", "first:11", "a:11", "b:1", "a:1"));
+  EXPECT_TRUE(event.empty());
+  EXPECT_EQ(event.Count({&calls, nullptr}), 0);
+  calls.clear();
+  event.Subscribe<&Listener::OnOther>(a);
+  event.Invoke(2);
+  EXPECT_THAT(calls, ElementsAre("a-other:2"));
+}
+
+}  // namespace
