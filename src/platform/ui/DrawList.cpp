@@ -8,9 +8,10 @@
 namespace platform {
 namespace {
 
-void Emit(const GameObject& o, std::vector<DrawCommand>& out) {
+void Emit(const GameObject& o, const Affine& parentToCanvas, std::vector<DrawCommand>& out) {
   if (!o.activeSelf() || !o.alive()) return;
   const RectTransform& r = o.rect();
+  const Affine m = r.LocalToCanvas(parentToCanvas);
   const Graphic* graphic = nullptr;
   for (const auto& c : o.components()) {
     if (auto* g = dynamic_cast<const Graphic*>(c.get()); g && g->enabled()) {
@@ -19,7 +20,6 @@ void Emit(const GameObject& o, std::vector<DrawCommand>& out) {
     }
   }
   if (graphic) {
-    const Affine m = r.LocalToCanvas();
     // The rectangle's centre in local space, then through the accumulated transform.
     const Vec2 localCenter{(0.5f - r.pivot.x) * r.sizeDelta.x, (0.5f - r.pivot.y) * r.sizeDelta.y};
     const Vec2 c = m.Apply(localCenter);
@@ -43,7 +43,7 @@ void Emit(const GameObject& o, std::vector<DrawCommand>& out) {
     }
     if (cmd.color.a > 0 && (cmd.kind == DrawCommand::Kind::Image || !cmd.text->empty())) out.push_back(cmd);
   }
-  for (const auto& child : o.children()) Emit(*child, out);
+  for (const auto& child : o.children()) Emit(*child, m, out);
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ void Emit(const GameObject& o, std::vector<DrawCommand>& out) {
 void DrawList::Build(const World& world) {
   commands_.clear();
   for (const auto& root : world.roots())
-    if (root->GetComponent<Canvas>()) Emit(*root, commands_);
+    if (root->GetComponent<Canvas>()) Emit(*root, Affine{}, commands_);
 }
 
 }  // namespace platform

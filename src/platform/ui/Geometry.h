@@ -49,6 +49,7 @@ struct Affine {
   static Affine Translate(Vec2 t) { return {1, 0, 0, 1, t.x, t.y}; }
   static Affine Scale(float sx, float sy) { return {sx, 0, 0, sy, 0, 0}; }
   static Affine Rotate(float degrees) {
+    if (degrees == 0) return {};  // most rectangles: no sine and cosine to pay
     const float r = degrees * 3.14159265358979f / 180.0f;
     const float cs = std::cos(r), sn = std::sin(r);
     return {cs, sn, -sn, cs, 0, 0};

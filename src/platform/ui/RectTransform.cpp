@@ -7,14 +7,17 @@
 namespace platform {
 
 Affine RectTransform::LocalToCanvas() const {
-  Affine parentM;
+  const GameObject* p = gameObject().parent();
+  return LocalToCanvas(p ? p->rect().LocalToCanvas() : Affine{});
+}
+
+Affine RectTransform::LocalToCanvas(const Affine& parentToCanvas) const {
   Vec2 anchorPoint;
   if (const GameObject* p = gameObject().parent()) {
     const RectTransform& pr = p->rect();
-    parentM = pr.LocalToCanvas();
     anchorPoint = {(anchor.x - pr.pivot.x) * pr.sizeDelta.x, (anchor.y - pr.pivot.y) * pr.sizeDelta.y};
   }
-  return parentM * Affine::Translate(anchorPoint + anchoredPosition) * Affine::Rotate(rotation) *
+  return parentToCanvas * Affine::Translate(anchorPoint + anchoredPosition) * Affine::Rotate(rotation) *
          Affine::Scale(localScale.x, localScale.y);
 }
 

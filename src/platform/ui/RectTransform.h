@@ -19,6 +19,8 @@ class RectTransform : public Component {
 
   // From this rectangle's local space (origin at the pivot) to canvas space.
   Affine LocalToCanvas() const;
+  // The same, given the parent's LocalToCanvas: a walk down the tree computes each level once.
+  Affine LocalToCanvas(const Affine& parentToCanvas) const;
   // The canvas-space corners: bottom-left, bottom-right, top-right, top-left.
   void CanvasCorners(Vec2 out[4]) const;
   // Whether a canvas-space point falls inside the rectangle.
