@@ -58,9 +58,6 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
     error = std::string("无法打开窗口 (cannot create a renderer): ") + SDL_GetError();
     return nullptr;
   }
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(fe->renderer_.get(), &info) == 0)
-    fe->vsync_ = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
   SDL_SetRenderDrawBlendMode(fe->renderer_.get(), SDL_BLENDMODE_BLEND);
 
   std::optional<FontFile> font;
@@ -135,7 +132,25 @@ void SdlFrontEnd::HandleEvent(const SDL_Event& e) {
       closed_ = true;
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_LEAVE) pointer_.Leave();
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_LEAVE:
+          pointer_.Leave();
+          break;
+        // The window's picture is gone or has a new size: paint it again even if nothing moved.
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+          shown_.Forget();
+          break;
+        default:
+          break;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      shown_.Forget();
       break;
     case SDL_MOUSEMOTION:
       if (e.motion.which == SDL_TOUCH_MOUSEID) break;
@@ -197,10 +212,23 @@ void SdlFrontEnd::PumpEvents() {
 void SdlFrontEnd::Draw() {
   drawList_.Build(world_);
   painter_->Draw(drawList_.commands(), viewport());
+  // What is drawn now may never be presented (a capture): the next Tick paints afresh.
+  shown_.Forget();
 }
 
 void SdlFrontEnd::Present() {
   SDL_RenderPresent(renderer_.get());
+  if (presented_++ == 0 && config_.firstPresented) config_.firstPresented();
+}
+
+bool SdlFrontEnd::Tick(float deltaTime) {
+  PumpEvents();
+  world_.Step(deltaTime);
+  drawList_.Build(world_);
+  if (!shown_.Update(drawList_.commands())) return false;
+  painter_->Draw(drawList_.commands(), viewport());
+  Present();
+  return true;
 }
 
 void SdlFrontEnd::Frame(float deltaTime) {
@@ -232,8 +260,10 @@ bool SdlFrontEnd::SaveScreenshot(const std::string& file) {
 
 int SdlFrontEnd::Run() {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  const bool capped = !vsync_ && !config_.screenshot && config_.maxFramesPerSecond > 0;
-  const double minFrame = capped ? 1.0 / config_.maxFramesPerSecond : 0;
+  // Vsync cannot pace frames that are not presented, and some renderers accept vsync without
+  // waiting for it, so frames are always spaced by the clock as well. A screenshot run goes flat out.
+  const double minFrame =
+      !config_.screenshot && config_.maxFramesPerSecond > 0 ? 1.0 / config_.maxFramesPerSecond : 0;
   Uint64 last = SDL_GetPerformanceCounter();
   int frames = 0;
   if (config_.screenshot && config_.screenshotFrames == 0) return SaveScreenshot(*config_.screenshot) ? 0 : 1;
@@ -241,14 +271,17 @@ int SdlFrontEnd::Run() {
     const Uint64 now = SDL_GetPerformanceCounter();
     const float real = static_cast<float>(static_cast<double>(now - last) / frequency);
     last = now;
-    Frame(config_.fixedFrameTime > 0 ? config_.fixedFrameTime : std::clamp(real, 0.0f, kMaxFrameTime));
-    if (config_.screenshot && ++frames >= config_.screenshotFrames)
-      return SaveScreenshot(*config_.screenshot) ? 0 : 1;
-    Present();
-    if (capped) {
-      const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-      if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
+    const float dt =
+        config_.fixedFrameTime > 0 ? config_.fixedFrameTime : std::clamp(real, 0.0f, kMaxFrameTime);
+    if (config_.screenshot) {
+      Frame(dt);
+      if (++frames >= config_.screenshotFrames) return SaveScreenshot(*config_.screenshot) ? 0 : 1;
+      Present();
+      continue;
     }
+    if (Tick(dt) && config_.exitAfterFirstFrame) return 0;
+    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+    if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
   }
   return world_.exitCode();
 }

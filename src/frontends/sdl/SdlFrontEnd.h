@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "frontends/sdl/SdlHandles.h"
 #include "frontends/sdl/Viewport.h"
 #include "platform/ui/DrawList.h"
+#include "platform/ui/DrawSnapshot.h"
 
 namespace platform {
 class World;
@@ -27,8 +29,13 @@ struct FrontEndConfig {
   // Above 0: every frame advances the world by exactly this, so pictures come out the same on
   // every machine. Otherwise the real frame time, at most kMaxFrameTime.
   float fixedFrameTime = 0;
-  // Without vsync, frames are spaced to at most this many per second.
+  // Frames are spaced to at most this many per second, with or without vsync, and so are the
+  // world's steps while nothing is redrawn.
   int maxFramesPerSecond = 60;
+  // Called once, right after the first frame is presented (start-up measurements).
+  std::function<void()> firstPresented;
+  // Ends the run right after the first presented frame.
+  bool exitAfterFirstFrame = false;
   // Written as a PNG after `screenshotFrames` frames; then the run ends.
   std::optional<std::string> screenshot;
   int screenshotFrames = 10;
@@ -48,8 +55,14 @@ class SdlFrontEnd {
   SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
 
   // Runs frames until the window is closed, the game quits, or the configured screenshot is
-  // taken; returns the exit code.
+  // taken; returns the exit code. Frames that would paint the picture already shown are not
+  // drawn, so a still screen costs a world step and a comparison per frame, and nothing more.
   int Run();
+
+  // One frame of the run: pending events, a world step of `deltaTime`, the draw list; drawn and
+  // presented only when the picture changed or the window lost it. Returns whether it presented.
+  bool Tick(float deltaTime);
+  uint64_t presentedFrames() const { return presented_; }
 
   // One frame without presenting it: pending events, a world step of `deltaTime`, drawing.
   void Frame(float deltaTime);
@@ -90,12 +103,13 @@ class SdlFrontEnd {
   RendererPtr renderer_;
   std::unique_ptr<Painter> painter_;
   platform::DrawList drawList_;
+  platform::DrawSnapshot shown_;  // what the window shows, as of the last Tick that presented
   PointerRouter pointer_;
   std::vector<BoundKey> keys_;
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
-  bool vsync_ = false;
   bool closed_ = false;
+  uint64_t presented_ = 0;
 };
 
 }  // namespace sdlfront
