@@ -1,7 +1,5 @@
 #include "frontends/sdl/Painter.h"
 
-#include <SDL_image.h>
-
 #include <algorithm>
 #include <cmath>
 
@@ -31,10 +29,29 @@ TexturePtr ToTexture(SDL_Renderer* r, SDL_Surface* s) {
   return t;
 }
 
+bool IsSoftware(SDL_Renderer* r) {
+  SDL_RendererInfo info{};
+  return SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+// Whether a w x h pixel rectangle centred on c misses the canvas horizontally, turned any way.
+bool BesideCanvas(platform::Vec2 c, float w, float h, const Viewport& v) {
+  const float r = 0.5f * std::hypot(w, h);
+  return c.x + r < v.left || c.x - r > v.left + v.width;
+}
+
+// The same, in any direction.
+bool OffCanvas(platform::Vec2 c, float w, float h, const Viewport& v) {
+  const float r = 0.5f * std::hypot(w, h);
+  return BesideCanvas(c, w, h, v) || c.y + r < v.top || c.y - r > v.top + v.height;
+}
+
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, const std::optional<FontFile>& font)
-    : renderer_(renderer), texts_([this](const TextKeyView& key) { return Rasterise(key); }) {
+    : renderer_(renderer),
+      sprites_(renderer, IsSoftware(renderer)),
+      texts_([this](const TextKeyView& key) { return Rasterise(key); }) {
   SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
   if (pixel) {
     SDL_FillRect(pixel.get(), nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
@@ -59,6 +76,14 @@ void Painter::Draw(const std::vector<DrawCommand>& commands, const Viewport& vie
       static_cast<int>(std::lround(viewport.left)), static_cast<int>(std::lround(viewport.top)),
       static_cast<int>(std::lround(viewport.width)), static_cast<int>(std::lround(viewport.height))};
   SDL_RenderSetClipRect(renderer_, &clip);
+  // Pictures new to this frame are decoded together, before anything is drawn.
+  wanted_.clear();
+  for (const DrawCommand& cmd : commands)
+    if (cmd.kind == DrawCommand::Kind::Image && cmd.sprite &&
+        !OffCanvas(viewport.ScreenToPixel(cmd.center), cmd.size.x * viewport.scale,
+                   cmd.size.y * viewport.scale, viewport))
+      wanted_.push_back(SpriteRequest(cmd, viewport));
+  sprites_.Prepare(wanted_);
   for (const DrawCommand& cmd : commands) {
     if (cmd.kind == DrawCommand::Kind::Image)
       DrawImage(cmd, viewport);
@@ -66,42 +91,67 @@ void Painter::Draw(const std::vector<DrawCommand>& commands, const Viewport& vie
       DrawText(cmd, viewport);
   }
   SDL_RenderSetClipRect(renderer_, nullptr);
+  sprites_.EndFrame();
   texts_.EndFrame();
 }
 
-SDL_Texture* Painter::SpriteTexture(const std::string& path) {
-  auto it = sprites_.find(path);
-  if (it == sprites_.end()) {
-    TexturePtr t(IMG_LoadTexture(renderer_, path.c_str()));
-    if (t) {
-      SDL_SetTextureBlendMode(t.get(), SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(t.get(), SDL_ScaleModeLinear);
-    } else {
-      platform::Log::Warning("图片无法读取: " + path + " (" + IMG_GetError() + ")");
-    }
-    it = sprites_.emplace(path, std::move(t)).first;
-  }
-  return it->second.get();
+SpriteCache::Request Painter::SpriteRequest(const DrawCommand& cmd, const Viewport& v) {
+  return {cmd.sprite->path, static_cast<int>(std::lround(cmd.size.x * v.scale)),
+          static_cast<int>(std::lround(cmd.size.y * v.scale))};
+}
+
+void Painter::Copy(SDL_Texture* texture, const SDL_Rect* src, const SDL_FRect& dst, float angle,
+                   const SDL_FPoint& pivot) {
+  // The software renderer turns every rotated copy through a temporary surface, even by 0
+  // degrees; most rectangles are not turned, and a plain copy is several times cheaper.
+  if (angle == 0)
+    SDL_RenderCopyF(renderer_, texture, src, &dst);
+  else
+    SDL_RenderCopyExF(renderer_, texture, src, &dst, angle, &pivot, SDL_FLIP_NONE);
 }
 
 void Painter::DrawImage(const DrawCommand& cmd, const Viewport& v) {
   const float fill = std::clamp(cmd.fill, 0.0f, 1.0f);
   if (fill <= 0) return;
-  SDL_Texture* texture = cmd.sprite ? SpriteTexture(cmd.sprite->path) : nullptr;
-  // No picture (none given, or unreadable): the rectangle in its colour.
-  if (!texture) texture = white_.get();
+  const platform::Vec2 c = v.ScreenToPixel(cmd.center);
+  float w = cmd.size.x * v.scale, h = cmd.size.y * v.scale;
+  if (OffCanvas(c, w, h, v)) return;
+  SpriteCache::Picture picture;
+  if (cmd.sprite) picture = sprites_.Get(SpriteRequest(cmd, v));
+  const bool exact = picture.texture && sprites_.exactSizes();
+  if (exact) {
+    // The picture was made at this very size: whole pixels keep the copy free of rescaling.
+    w = std::round(w);
+    h = std::round(h);
+  }
+  float x = c.x - w / 2, y = c.y - h / 2;
+  if (exact && cmd.angle == 0) {
+    x = std::round(x);
+    y = std::round(y);
+  }
+  if (!picture.texture && cmd.angle == 0) {
+    // No picture (none given, or unreadable): the rectangle in its colour.
+    SDL_SetRenderDrawColor(renderer_, Channel(cmd.color.r), Channel(cmd.color.g), Channel(cmd.color.b),
+                           Channel(cmd.color.a));
+    const SDL_FRect rect{x, y, w * fill, h};
+    SDL_RenderFillRectF(renderer_, &rect);
+    return;
+  }
+  SDL_Texture* texture = picture.texture ? picture.texture : white_.get();
   if (!texture) return;
   int tw = 0, th = 0;
   SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
-
-  const platform::Vec2 c = v.ScreenToPixel(cmd.center);
-  const float w = cmd.size.x * v.scale, h = cmd.size.y * v.scale;
   // The fill keeps the left part of the picture; it turns with the whole rectangle, about its centre.
-  const SDL_Rect src{0, 0, std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * fill))), th};
-  const SDL_FRect dst{c.x - w / 2, c.y - h / 2, w * fill, h};
+  const int shown = std::max(1, static_cast<int>(std::lround(static_cast<float>(tw) * fill)));
+  const SDL_Rect src{0, 0, shown, th};
+  const SDL_FRect dst{x, y, exact ? static_cast<float>(shown) : w * fill, h};
   const SDL_FPoint pivot{w / 2, h / 2};
   Tint(texture, cmd.color);
-  SDL_RenderCopyExF(renderer_, texture, &src, &dst, cmd.angle, &pivot, SDL_FLIP_NONE);
+  // An opaque picture drawn unturned at full strength needs no blending: the software renderer
+  // then copies it straight.
+  const bool blend = !picture.opaque || Channel(cmd.color.a) != 255 || cmd.angle != 0;
+  SDL_SetTextureBlendMode(texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+  Copy(texture, &src, dst, cmd.angle, pivot);
 }
 
 TextImage Painter::Rasterise(const TextKeyView& key) {
@@ -123,6 +173,10 @@ TextImage Painter::Rasterise(const TextKeyView& key) {
 void Painter::DrawText(const DrawCommand& cmd, const Viewport& v) {
   if (!font_ || !cmd.text) return;
   const float w = cmd.size.x * v.scale, h = cmd.size.y * v.scale;
+  const platform::Vec2 c = v.ScreenToPixel(cmd.center);
+  // A text may run taller than its rectangle but never wider than its wrap, so only one beside
+  // the canvas (a panel that has slid out) is surely unseen.
+  if (BesideCanvas(c, w, h, v)) return;
   // Wrap at the rectangle's width, in steps of 8 pixels so a resize reuses most pictures.
   const int wrap = std::max(0, static_cast<int>(w) / 8 * 8);
   const TextImage& image =
@@ -154,12 +208,16 @@ void Painter::DrawText(const DrawCommand& cmd, const Viewport& v) {
       y = h - ih;
       break;
   }
-  const platform::Vec2 c = v.ScreenToPixel(cmd.center);
-  const SDL_FRect dst{c.x - w / 2 + x, c.y - h / 2 + y, iw, ih};
+  SDL_FRect dst{c.x - w / 2 + x, c.y - h / 2 + y, iw, ih};
+  // Unturned texts land on whole pixels, so the software renderer copies them unscaled.
+  if (cmd.angle == 0) {
+    dst.x = std::round(dst.x);
+    dst.y = std::round(dst.y);
+  }
   // Turn about the rectangle's centre, expressed from the text's own corner.
   const SDL_FPoint pivot{w / 2 - x, h / 2 - y};
   Tint(image.texture.get(), cmd.color);
-  SDL_RenderCopyExF(renderer_, image.texture.get(), nullptr, &dst, cmd.angle, &pivot, SDL_FLIP_NONE);
+  Copy(image.texture.get(), nullptr, dst, cmd.angle, pivot);
 }
 
 }  // namespace sdlfront
