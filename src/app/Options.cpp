@@ -16,10 +16,13 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string Usage() {
   return "usage: siji [--headless] [--seed N] [--data-dir DIR] [--assets DIR] [--frame-time SECONDS]\n"
-         "            [--screenshot FILE [--screenshot-frames N]] [--script FILE]\n"
+         "            [--screenshot FILE [--screenshot-frames N]] [--script FILE] "
+         "[--exit-after-first-frame]\n"
          "Without --headless the game opens a window. --screenshot writes the frame after N frames\n"
          "(stepped by --frame-time each) as a PNG and exits; --script runs automation commands,\n"
-         "including {\"cmd\":\"screenshot\",\"file\":...}, against the window.\n";
+         "including {\"cmd\":\"screenshot\",\"file\":...}, against the window. --exit-after-first-frame\n"
+         "prints \"first-frame SECONDS\" (wall clock, since 1970) when the first frame is shown, and "
+         "exits.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -55,6 +58,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       std::string file;
       if (!value(file)) return std::nullopt;
       o.screenshot = file;
+    } else if (a == "--exit-after-first-frame") {
+      o.exitAfterFirstFrame = true;
     } else if (a == "--script") {
       std::string file;
       if (!value(file)) return std::nullopt;

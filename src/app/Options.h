@@ -19,6 +19,8 @@ struct Options {
   int screenshotFrames = 10;
   // Automation commands (JSON lines, as headless) run against the window; "-" reads standard input.
   std::optional<std::string> script;
+  // Prints the wall-clock time of the first presented frame and exits (start-up measurements).
+  bool exitAfterFirstFrame = false;
   bool help = false;
 };
 

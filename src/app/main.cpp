@@ -1,3 +1,5 @@
+#include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -56,6 +58,14 @@ int main(int argc, char** argv) {
     config.screenshot = options->screenshot;
     config.screenshotFrames = options->screenshotFrames;
     config.fixedFrameTime = options->frameTime;  // the same picture on every machine
+  }
+  if (options->exitAfterFirstFrame) {
+    config.exitAfterFirstFrame = true;
+    config.firstPresented = [] {
+      const auto now = std::chrono::system_clock::now().time_since_epoch();
+      std::printf("first-frame %.6f\n", std::chrono::duration<double>(now).count());
+      std::fflush(stdout);
+    };
   }
   std::ifstream scriptFile;
   if (options->script && *options->script != "-") {
