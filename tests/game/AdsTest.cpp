@@ -18,14 +18,13 @@ using platform::LogLevel;
 
 namespace {
 
-// The Main scene with an advertising driver in it, run at 10 frames a second.
+// The Main scene, with its advertising driver, run at 10 frames a second.
 class AdsTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
     world->RegisterScene("Main", [this](platform::World& w) {
       scene::BuildMainScene(w);
-      w.CreateObject("PlayAds").AddComponent<PlayAds>();
       ++builds;
     });
     world->LoadSceneNow("Main");

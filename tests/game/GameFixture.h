@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,16 @@
 #include "platform/util/Files.h"
 #include "platform/util/Log.h"
 #include "platform/util/Statics.h"
+
+// The error lines a healthy run of the Main scene writes: the missing leaderboard file of a fresh
+// data folder, and the advertising driver, which reports each event of its service at error level,
+// success included.
+inline bool IsRoutineError(const std::string& text) {
+  static const std::set<std::string> expected = {"文件不存在!",  "广告加载完成", "广告加载失败",
+                                                 "广告开始播放", "广告播放结束", "广告播放失败",
+                                                 "广告点击"};
+  return expected.count(text) > 0;
+}
 
 // A clean process state for each test: statics reset, a fresh world, resources from the real
 // assets folder (or a temporary one the test fills), a temporary data folder, and a log capture.
@@ -55,6 +66,14 @@ class GameTest : public testing::Test {
   void UseEmptyResources() { platform::Resources::SetRoot(scratch / "resources"); }
 
   std::filesystem::path DataFile(const std::string& name) const { return scratch / "data" / name; }
+
+  // Error lines other than those every start of the Main scene writes (see IsRoutineError).
+  int UnexpectedErrors() const {
+    int n = 0;
+    for (const auto& line : log->lines())
+      n += line.level == platform::LogLevel::Error && !IsRoutineError(line.text);
+    return n;
+  }
 
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) world->Step(1.0f / 60);

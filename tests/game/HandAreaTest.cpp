@@ -79,7 +79,7 @@ TEST_F(HandAreaTest, SortByValueLaysOutHighestFirstInTheSchemesOrder) {
   EXPECT_EQ(hand().handCards[3].raw(), &fiveA);
   const std::vector<float> xs = Xs(hand());
   for (size_t k = 0; k < xs.size(); ++k) EXPECT_NEAR(xs[k], slots[k], 0.01f) << "slot " << k;
-  EXPECT_EQ(log->Count(platform::LogLevel::Error), 0) << Dump();
+  EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
 }
 
 TEST_F(HandAreaTest, SortBySeasonPutsWinterFirstAndRestoresEveryValue) {
@@ -110,7 +110,7 @@ TEST_F(HandAreaTest, CardBoughtDuringTheSortAnimationKeepsItsPlaceAtTheEnd) {
 
   EXPECT_EQ(HandValues(), (std::vector<int32_t>{12, 8, 3, 14}));
   EXPECT_EQ(hand().handCards.back().raw(), &joined);
-  EXPECT_EQ(log->Count(platform::LogLevel::Error), 0) << Dump();
+  EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
 }
 
 // A sale ends the sort's movement early (the tween stops at the destroyed card), so the sort's
@@ -134,7 +134,7 @@ TEST_F(HandAreaTest, CardsSoldDuringTheSortAreSkippedWhenItCompletes) {
 
   EXPECT_EQ(HandValues(), (std::vector<int32_t>{12, 5, 14}));
   EXPECT_EQ(hand().havingCount, 3);
-  EXPECT_EQ(log->Count(platform::LogLevel::Error), 0) << Dump();
+  EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
 }
 
 TEST_F(HandAreaTest, ThreeDiscardsThenNone) {

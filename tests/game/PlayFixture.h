@@ -93,15 +93,6 @@ class PlayTest : public GameTest {
     return values;
   }
 
-  // Error lines other than the missing leaderboard file of a fresh data folder, which every start
-  // of the scene reports.
-  int UnexpectedErrors() const {
-    int n = 0;
-    for (const auto& line : log->lines())
-      n += line.level == platform::LogLevel::Error && line.text != "文件不存在!";
-    return n;
-  }
-
   std::string Dump() const {
     std::string out;
     for (const auto& line : log->lines()) out += line.text + "\n";

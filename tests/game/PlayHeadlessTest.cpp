@@ -134,9 +134,7 @@ TEST_F(PlayHeadlessTest, FromTheMenuThroughOnePlay) {
   EXPECT_EQ(pile["records"], 2);
   EXPECT_EQ(Component(after, "PokerTable")["handCards"].size(), 1u);
   for (const auto& line : r[18]["log"])
-    EXPECT_TRUE(line["level"] != "error" ||
-                line["text"].get<std::string>().find("文件不存在") != std::string::npos)
-        << line.dump();
+    EXPECT_TRUE(line["level"] != "error" || IsRoutineError(line["text"])) << line.dump();
 }
 
 struct JudgeCommandCase {

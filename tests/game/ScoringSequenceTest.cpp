@@ -75,7 +75,7 @@ TEST_F(ScoringSequenceTest, PlayAddsChipsTimesMultiplierAfterTheSequence) {
   EXPECT_EQ(discardPile().qiPaiCount, 2);
   EXPECT_EQ(discardPile().qiPaiDui[1].level, 3);
   EXPECT_TRUE(settle().pokers.empty());
-  EXPECT_EQ(log->Count(platform::LogLevel::Error), 0) << Dump();
+  EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
 }
 
 struct Frame {

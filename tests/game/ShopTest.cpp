@@ -115,7 +115,7 @@ TEST_P(ShopRefreshTest, RefreshesOrRefuses) {
   StepSeconds(2);
   EXPECT_EQ(shop().ShangdianZhanshiCount, 3) << "a fresh offer is dealt on the flow's next step";
   EXPECT_EQ(pile().stackCount, c.pileLeft + (low ? 4 : 0));
-  EXPECT_EQ(log->Count(platform::LogLevel::Error), 0) << Dump();
+  EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
 }
 
 INSTANTIATE_TEST_SUITE_P(Money, ShopRefreshTest,

@@ -73,12 +73,8 @@ TEST_F(HeadlessDealTest, StartDealsThreeCardsIntoTheShopThatTheTreeDescribes) {
       EXPECT_NEAR(card["position"][1].get<double>(), 0.14 + (raised ? 35 : 0), 1e-3);
     }
   }
-  // A fresh data folder has no leaderboard file yet; that is the only error expected.
-  for (const auto& line : r[6]["log"]) {
-    if (line["text"] != "文件不存在!") {
-      EXPECT_NE(line["level"], "error") << line.dump();
-    }
-  }
+  for (const auto& line : r[6]["log"])
+    EXPECT_TRUE(line["level"] != "error" || IsRoutineError(line["text"])) << line.dump();
 }
 
 }  // namespace

@@ -46,5 +46,5 @@ class MainSceneTest : public GameTest {
   // Lets every running movement end (a slide and its closing wait take about a second).
   void Settle() { Step(90); }
 
-  int Errors() const { return log->Count(platform::LogLevel::Error); }
+  int Errors() const { return UnexpectedErrors(); }
 };
