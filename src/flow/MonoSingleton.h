@@ -42,3 +42,12 @@ class MonoSingleton : public platform::Component {
     return slot;
   }
 };
+
+// A reference the scene sets to a scene singleton. After a scene reload the copy the new scene set
+// it to gives way to the surviving one and is destroyed; the reference is then refilled with the
+// live instance, as Instance() refills its own slot.
+template <class T>
+platform::Handle<T>& LiveSingleton(platform::Handle<T>& sceneReference) {
+  if (!sceneReference.alive()) sceneReference = T::Instance();
+  return sceneReference;
+}

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/GonggongTanchuang_isLook.h"
+#include "flow/MonoSingleton.h"
 #include "platform/core/World.h"
 #include "play/UIPanel.h"
 #include "presentation/ButtonSound.h"
@@ -16,7 +17,7 @@ void JiesuanLoss::Awake() {
 }
 
 void JiesuanLoss::JiesuanToJifen() {
-  Jiesuanjifen = GetTotal->total_value;
+  Jiesuanjifen = LiveSingleton(GetTotal)->total_value;
   const std::string reached = "当前积分:" + std::to_string(Jiesuanjifen);
   JiesuanjifenText->text = reached;
   LossNowjifenText->text = reached;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "flow/FlowManager.h"
+#include "flow/MonoSingleton.h"
 #include "levels/Jifen.h"
 #include "levels/Shangdian.h"
 #include "play/UIPanel.h"
@@ -28,12 +29,12 @@ void JiesuanWin::MovePanel() {
 void JiesuanWin::OnClickNext() {
   MovePanel();
   FlowManager::Instance()->SwitchState(State::ShowTable);
-  const int32_t onDisplay = GetTotal->shangdian->ShangdianZhanshiCount;
-  GetTotal->shangdian->CloseIsShop();
+  const int32_t onDisplay = LiveSingleton(GetTotal)->shangdian->ShangdianZhanshiCount;
+  LiveSingleton(GetTotal)->shangdian->CloseIsShop();
   // An empty display needs a fresh offer; otherwise the cards left from the last one stay.
   if (onDisplay == 0) FlowManager::Instance()->SwitchState(State::Shangdian);
-  GetTotal->total_value = 0;
-  GetTotal->total->text = "0";
+  LiveSingleton(GetTotal)->total_value = 0;
+  LiveSingleton(GetTotal)->total->text = "0";
   PlayButtonClick();
 }
 

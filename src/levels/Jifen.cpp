@@ -6,6 +6,7 @@
 
 #include "flow/EventHandler.h"
 #include "flow/FlowManager.h"
+#include "flow/MonoSingleton.h"
 #include "levels/PaiShengji.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -37,7 +38,7 @@ void Jifen::OnDisable() {
 }
 
 void Jifen::JudgeOver() {
-  jifen = GetTotal->total_value;
+  jifen = LiveSingleton(GetTotal)->total_value;
   if (jifen < TargetScore) {
     EventHandler::CallGameOverEvent();
     return;
@@ -50,11 +51,11 @@ void Jifen::JudgeOver() {
 }
 
 void Jifen::GoToNext() {
-  jifen = GetTotal->total_value;
+  jifen = LiveSingleton(GetTotal)->total_value;
   poker->ClearDiscard();
-  GetTotal->money_value = 0;
-  GetTotal->money->text = "0";
-  GetTotal->ChangeMoney(20);
+  LiveSingleton(GetTotal)->money_value = 0;
+  LiveSingleton(GetTotal)->money->text = "0";
+  LiveSingleton(GetTotal)->ChangeMoney(20);
   HurdleIndex += 1;
   HurdleIndexText->text = "当前关卡：" + std::to_string(HurdleIndex);
   SetTargetScore();

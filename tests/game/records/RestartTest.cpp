@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "cards/DataManager.h"
+#include "cards/Poker.h"
+#include "cards/Qipaidui.h"
+#include "cards/Stack.h"
+#include "flow/FlowManager.h"
+#include "flow/MenuCanvas.h"
+#include "game/GameFixture.h"
+#include "levels/JiesuanLoss.h"
+#include "levels/Jifen.h"
+#include "levels/Shangdian.h"
+#include "platform/ui/Pointer.h"
+#include "platform/util/Files.h"
+#include "platform/util/JsonInts.h"
+#include "play/PokerTable.h"
+#include "play/UIPanel.h"
+#include "presentation/Tools.h"
+#include "scene/Scenes.h"
+
+namespace {
+
+// Everything a new game starts from, as the player and the rules see it.
+struct GameStart {
+  int32_t money, total, plays, discards, level, target, handCards, discarded, pile, shop;
+  bool menuShown;
+  std::string best;
+  bool deckWhole;  // the pile and the shop hold every card of the table exactly once
+  friend bool operator==(const GameStart&, const GameStart&) = default;
+};
+
+std::ostream& operator<<(std::ostream& os, const GameStart& g) {
+  return os << "money " << g.money << " total " << g.total << " plays " << g.plays << " discards "
+            << g.discards << " level " << g.level << " target " << g.target << " hand " << g.handCards
+            << " discarded " << g.discarded << " pile " << g.pile << " shop " << g.shop << " menu "
+            << g.menuShown << " best " << g.best << " deck whole " << g.deckWhole;
+}
+
+// Plays the real Main scene as a cautious player would: buys the cheapest card, plays it alone,
+// takes the first upgrade, and goes on until the game is lost.
+class RestartTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    scene::RegisterScenes(*world);
+    world->LoadSceneNow(scene::kMainScene);
+    Step();
+  }
+
+  FlowManager& Flow() { return *FlowManager::Instance(); }
+  bool Idle() { return !Tools::Instance()->IsMoving(); }
+
+  // Steps until `done` holds; fails the test after `limit` frames.
+  template <class Pred>
+  void Until(Pred done, const char* what, int limit = 3000) {
+    for (int i = 0; i < limit; ++i) {
+      if (done()) return;
+      Step();
+    }
+    std::string lines;
+    for (const auto& l : log->lines()) lines += l.text + "\n";
+    FAIL() << "timed out waiting for " << what << " in state " << StateName(Flow().state) << "\n" << lines;
+  }
+
+  platform::Button* ButtonFor(const std::string& handler) {
+    for (auto* b : world->FindObjectsOfType<platform::Button>())
+      if (b->HasListener(handler) && b->interactable) return b;
+    return nullptr;
+  }
+  void Press(const std::string& handler) {
+    platform::Button* b = ButtonFor(handler);
+    ASSERT_NE(b, nullptr) << handler;
+    b->Click();
+  }
+
+  GameStart Snapshot() {
+    UIPanel& ui = *UIPanel::Instance();
+    Jifen& jifen = *world->FindObjectOfType<Jifen>();
+    Stack& stack = *Flow().stack;
+    Shangdian& shop = *Flow().shangdian;
+    std::multiset<std::pair<int, int>> cards;
+    for (int32_t i = 0; i < stack.stackCount; ++i)
+      cards.insert({stack.pokers.at(i).suit, stack.pokers.at(i).value});
+    for (const auto& c : shop.shangdianCards) cards.insert({c->info.suit, c->info.value});
+    std::set<std::pair<int, int>> distinct(cards.begin(), cards.end());
+    return GameStart{ui.money_value,
+                     ui.total_value,
+                     ui.play_value,
+                     ui.discard_value,
+                     jifen.HurdleIndex,
+                     jifen.TargetScore,
+                     static_cast<int32_t>(Flow().cardTable->handCards.size()),
+                     Flow().qipaidui->qiPaiCount,
+                     stack.stackCount,
+                     shop.ShangdianZhanshiCount,
+                     Flow().menuCanvas->gameObject().activeSelf(),
+                     Flow().menuCanvas->maxScoreText->text,
+                     cards.size() == 52 && distinct.size() == 52};
+  }
+
+  // From the menu to the first offer, dealt and settled.
+  GameStart StartGame() {
+    Press("MenuCanvas.OnClickStart");
+    Until([&] { return Flow().state == State::Waiting && Idle(); }, "the first deal");
+    return Snapshot();
+  }
+
+  // Plays levels until the game is lost; returns the total the loss recorded and counts the wins.
+  int32_t PlayUntilLost(int& wins) {
+    for (int level = 0; level < 12; ++level) {
+      Shangdian& shop = *Flow().shangdian;
+      Poker* cheapest = nullptr;
+      for (const auto& c : shop.shangdianCards)
+        if (!cheapest || c->buyPrice < cheapest->buyPrice) cheapest = c.get();
+      EXPECT_NE(cheapest, nullptr);
+      if (!cheapest) return -1;
+      cheapest->OnClickBuy();
+      Until([&] { return Idle(); }, "the purchase");
+      Press("Shangdian.OnClickEndBuy");
+      Until([&] { return Flow().state == State::Play && Idle(); }, "play");
+      PokerTable& hand = *Flow().cardTable;
+      EXPECT_EQ(hand.handCards.size(), 1u);
+      platform::PointerInput::SendClick(hand.handCards.front()->gameObject(), {});
+      Press("PokerTable.OnClickPlay");
+      const float lossRest = Flow().jiesuanLoss->rect().anchoredPosition.x;
+      auto lossShown = [&] { return Flow().jiesuanLoss->rect().anchoredPosition.x > lossRest + 1000; };
+      Until([&] { return Idle() && (ButtonFor("Poker.OnClickUpgrande") || lossShown()); }, "the judgement");
+      if (!ButtonFor("Poker.OnClickUpgrande")) return UIPanel::Instance()->total_value;
+      ++wins;
+      Press("Poker.OnClickUpgrande");
+      Until([&] { return Idle() && ButtonFor("JiesuanWin.OnClickNext"); }, "the won-level panel");
+      Press("JiesuanWin.OnClickNext");
+      // The next button runs ShowTable, Deal and Play, or Shangdian when the display is empty.
+      Until([&] { return Idle() && (Flow().state == State::Play || Flow().state == State::Waiting); },
+            "the shop again");
+    }
+    ADD_FAILURE() << "never lost";
+    return -1;
+  }
+
+  void RestartThroughTheReward() {
+    Press("JiesuanLoss.OnClickRestart");
+    Until([&] { return Idle(); }, "the video offer");
+    Press("GonggongTanchuang_isLook.OnClickQueding");
+    Until(
+        [&] {
+          return Flow().state == State::None && Flow().menuCanvas &&
+                 Flow().menuCanvas->gameObject().activeSelf();
+        },
+        "the reload", 1200);
+    Step(2);  // the new scene's components start
+  }
+
+  std::vector<int32_t> StoredScores() {
+    auto text = platform::Files::ReadAllText(DataFile("leaderboard.json"));
+    return text ? platform::ParseIntArray(*text).value_or(std::vector<int32_t>{}) : std::vector<int32_t>{};
+  }
+};
+
+TEST_F(RestartTest, AGameRestartedThroughTheRewardStartsExactlyLikeTheFirst) {
+  const GameStart first = StartGame();
+  EXPECT_EQ(first, (GameStart{10, 0, 4, 3, 1, 1, 0, 0, 49, 3, false, "最高分：0", true}));
+  int wins = 0;
+  const int32_t lost1 = PlayUntilLost(wins);
+  ASSERT_GE(wins, 1);
+  EXPECT_EQ(StoredScores(), std::vector<int32_t>{lost1});
+
+  RestartThroughTheReward();
+  EXPECT_TRUE(Flow().menuCanvas->gameObject().activeSelf());
+  EXPECT_EQ(Flow().menuCanvas->maxScoreText->text, "最高分：" + std::to_string(lost1))
+      << "the menu's best score includes the game just lost";
+  const GameStart second = StartGame();
+  GameStart expected = first;
+  expected.best = "最高分：" + std::to_string(lost1);
+  EXPECT_EQ(second, expected);
+  EXPECT_EQ(UnexpectedErrors(), 0) << "nothing of the old scene is reached after the restart";
+
+  int wins2 = 0;
+  const int32_t lost2 = PlayUntilLost(wins2);
+  EXPECT_GE(wins2, 1) << "the second game is played to a win and a loss";
+  std::vector<int32_t> both{lost1, lost2};
+  std::sort(both.rbegin(), both.rend());
+  both.erase(std::unique(both.begin(), both.end()), both.end());
+  EXPECT_EQ(StoredScores(), both);
+}
+
+}  // namespace
+
+namespace {
+
+// A long game pours the discard pile back while cards are still out; their records then stand
+// twice in the table's first 52 places, and others not at all. The next game must not inherit that.
+TEST_F(RestartTest, TheNextGameDealsFromAWholeDeckWhateverTheLastOneLeft) {
+  StartGame();
+  Shangdian& shop = *Flow().shangdian;
+  Qipaidui& discard = *Flow().qipaidui;
+  discard.qiPaiDui.push_back(shop.shangdianCards.front()->info);  // as if bought, played and discarded
+  discard.qiPaiCount += 1;
+  discard.DiscardQipaidui();
+  std::set<std::pair<int, int>> before;
+  for (size_t i = 0; i < 52; ++i)
+    before.insert({DataManager::Instance().PokerInfos[i].suit, DataManager::Instance().PokerInfos[i].value});
+  ASSERT_LT(before.size(), 52u) << "the fixture must leave the table's first 52 places without some card";
+
+  world->LoadScene(scene::kMainScene);  // what the reward does
+  Flow().SwitchState(State::None);
+  Until([&] { return Flow().menuCanvas && Flow().menuCanvas->gameObject().activeSelf(); }, "the reload");
+  Step(2);
+  EXPECT_TRUE(StartGame().deckWhole);
+}
+
+}  // namespace
