@@ -21,12 +21,26 @@ int RunWindowScript(platform::World& world, sdlfront::SdlFrontEnd& window, float
     if (!window.SaveScreenshot(file)) throw headless::CommandError("could not write " + file);
     return {{"file", file}};
   });
+  // Hands the window to its own frame loop, as a player has it, for some seconds or until it closes.
+  bool handOver = false;
+  runner.AddCommand("run", [&](const nlohmann::json& request) -> nlohmann::json {
+    if (!request.contains("seconds")) {
+      handOver = true;
+      return nlohmann::json::object();
+    }
+    if (!request["seconds"].is_number() || !(request["seconds"].get<double>() > 0))
+      throw headless::CommandError("run needs seconds above 0, or none");
+    const uint64_t before = window.presentedFrames();
+    window.Run(request["seconds"].get<double>());
+    return {{"presented", window.presentedFrames() - before}};
+  });
   window.Draw();
   window.Present();
   std::string line;
   while (!runner.finished() && !window.closed() && std::getline(in, line)) {
     if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
     out << runner.HandleLine(line) << '\n' << std::flush;
+    if (handOver) return window.Run();
     window.PumpEvents();
     window.Draw();
     window.Present();

@@ -258,8 +258,9 @@ bool SdlFrontEnd::SaveScreenshot(const std::string& file) {
   return true;
 }
 
-int SdlFrontEnd::Run() {
+int SdlFrontEnd::Run(double seconds) {
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const Uint64 start = SDL_GetPerformanceCounter();
   // Vsync cannot pace frames that are not presented, and some renderers accept vsync without
   // waiting for it, so frames are always spaced by the clock as well. A screenshot run goes flat out.
   const double minFrame =
@@ -269,6 +270,7 @@ int SdlFrontEnd::Run() {
   if (config_.screenshot && config_.screenshotFrames == 0) return SaveScreenshot(*config_.screenshot) ? 0 : 1;
   while (!closed_ && !world_.quitRequested()) {
     const Uint64 now = SDL_GetPerformanceCounter();
+    if (seconds > 0 && static_cast<double>(now - start) / frequency >= seconds) break;
     const float real = static_cast<float>(static_cast<double>(now - last) / frequency);
     last = now;
     const float dt =

@@ -54,10 +54,11 @@ class SdlFrontEnd {
   SdlFrontEnd(const SdlFrontEnd&) = delete;
   SdlFrontEnd& operator=(const SdlFrontEnd&) = delete;
 
-  // Runs frames until the window is closed, the game quits, or the configured screenshot is
-  // taken; returns the exit code. Frames that would paint the picture already shown are not
-  // drawn, so a still screen costs a world step and a comparison per frame, and nothing more.
-  int Run();
+  // Runs frames until the window is closed, the game quits, the configured screenshot is taken,
+  // or (when above 0) `seconds` of wall-clock time have passed; returns the exit code. Frames that
+  // would paint the picture already shown are not drawn, so a still screen costs a world step and
+  // a comparison per frame, and nothing more.
+  int Run(double seconds = 0);
 
   // One frame of the run: pending events, a world step of `deltaTime`, the draw list; drawn and
   // presented only when the picture changed or the window lost it. Returns whether it presented.

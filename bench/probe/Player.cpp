@@ -1,0 +1,169 @@
+#include "Player.h"
+
+#include <sstream>
+#include <stdexcept>
+
+namespace probe {
+
+using nlohmann::json;
+
+namespace {
+
+// The hand types' code names, in the order of the hand-type table's lines.
+const char* const kSuitCodes[] = {"Five",  "SF",      "Four", "FullHouse", "Flush", "Straight",
+                                  "Three", "TwoPair", "Pair", "HighCard",  "None"};
+
+}  // namespace
+
+Player::Player(GameClient& game, const std::string& suitTable) : game_(game) {
+  std::istringstream lines(suitTable);
+  std::string name;
+  long chips = 0, mult = 0;
+  for (const char* code : kSuitCodes) {
+    if (!(lines >> name >> chips >> mult)) throw std::runtime_error("the hand-type table is short");
+    suitNames_.push_back(code);
+    suitValues_.push_back({chips, mult});
+  }
+}
+
+json Player::Tree() {
+  return game_.Do({{"cmd", "tree"}})["tree"];
+}
+
+void Player::Step(double seconds) {
+  game_.Do({{"cmd", "step"}, {"seconds", seconds}});
+}
+
+void Player::Click(const std::string& handler) {
+  game_.Do({{"cmd", "click"}, {"handler", handler}});
+}
+
+void Player::ClickAt(const std::string& path) {
+  game_.Do({{"cmd", "click"}, {"path", path}});
+}
+
+const json& Player::Fields(const json& tree, const std::string& type) {
+  for (const auto& o : tree)
+    for (const auto& c : o["components"])
+      if (c["type"] == type) return c;
+  throw std::runtime_error("no " + type + " in the tree");
+}
+
+const json* Player::Object(const json& tree, const std::string& path) {
+  for (const auto& o : tree)
+    if (o["path"] == path) return &o;
+  return nullptr;
+}
+
+std::vector<Player::Card> Player::Hand(const json& tree) {
+  std::vector<Card> hand;
+  for (const auto& c : Fields(tree, "PokerTable")["handCards"]) {
+    Card card{c["path"], c["suit"], c["value"], 0};
+    if (const json* o = Object(tree, card.path))
+      for (const auto& comp : (*o)["components"])
+        if (comp["type"] == "Poker") card.chips = comp["chips_value"];
+    hand.push_back(card);
+  }
+  return hand;
+}
+
+Player::Play Player::Best(const std::vector<Card>& hand) {
+  Play best;
+  for (unsigned mask = 1; mask < (1u << hand.size()); ++mask) {
+    Play p;
+    json cards = json::array();
+    for (size_t i = 0; i < hand.size(); ++i)
+      if (mask & (1u << i)) {
+        p.cards.push_back(i);
+        cards.push_back({hand[i].suit, hand[i].value});
+      }
+    const json judged = game_.Do({{"cmd", "judge"}, {"cards", cards}});
+    size_t type = 0;
+    while (type < suitNames_.size() && suitNames_[type] != judged["suit"]) ++type;
+    if (type == suitNames_.size()) continue;
+    long chips = suitValues_[type][0];
+    for (size_t k = 0; k < p.cards.size(); ++k)
+      if (judged["effective"][k] == true) chips += hand[p.cards[k]].chips;
+    p.total = chips * suitValues_[type][1];
+    if (p.total > best.total) best = p;
+  }
+  return best;
+}
+
+void Player::Shop(long target) {
+  for (int round = 0; round < 12; ++round) {
+    const json tree = Tree();
+    const auto hand = Hand(tree);
+    if (hand.size() >= 6 || (!hand.empty() && Best(hand).total >= target)) return;
+    const json& shop = Fields(tree, "Shangdian");
+    const int money = Fields(tree, "UIPanel")["money_value"];
+    if (money >= 3 && !shop["shangdianCards"].empty()) {
+      ClickAt(shop["shangdianCards"][0]["path"].get<std::string>() + "/ButtonBuy");
+      game_.Do({{"cmd", "step"}, {"frames", 1}});
+    } else if (money >= 1) {
+      Click("Shangdian.OnClickShuangxin");
+      Step(1.5);  // the fresh offer is dealt and turns face up
+    } else {
+      return;
+    }
+  }
+}
+
+size_t Player::ReachTable(size_t cards) {
+  game_.Do({{"cmd", "step"}, {"frames", 2}});
+  Click("MenuCanvas.OnClickStart");
+  Step(1.5);
+  for (int round = 0; round < 12 && Hand(Tree()).size() < cards; ++round) {
+    const json tree = Tree();
+    const json& shop = Fields(tree, "Shangdian");
+    const int money = Fields(tree, "UIPanel")["money_value"];
+    if (money >= 3 && !shop["shangdianCards"].empty()) {
+      ClickAt(shop["shangdianCards"][0]["path"].get<std::string>() + "/ButtonBuy");
+      game_.Do({{"cmd", "step"}, {"frames", 1}});
+    } else if (money >= 1) {
+      Click("Shangdian.OnClickShuangxin");
+      Step(1.5);
+    } else {
+      break;
+    }
+  }
+  Click("Shangdian.OnClickEndBuy");
+  Step(1);
+  return Hand(Tree()).size();
+}
+
+int Player::PlayWholeGame(int maxLevels) {
+  game_.Do({{"cmd", "step"}, {"frames", 2}});
+  Click("MenuCanvas.OnClickStart");
+  Step(1.5);
+  for (int won = 0; won < maxLevels; ++won) {
+    const long target = Fields(Tree(), "Jifen")["TargetScore"];
+    Shop(target);
+    const auto hand = Hand(Tree());
+    if (hand.empty()) return won;
+    const Play best = Best(hand);
+    Click("Shangdian.OnClickEndBuy");
+    game_.Do({{"cmd", "step"}, {"frames", 2}});
+    for (size_t i : best.cards) game_.Do({{"cmd", "tap"}, {"path", hand[i].path}});
+    Click("PokerTable.OnClickPlay");
+    Step(10);  // counted, judged, and the upgrade panel a second later
+    const json tree = Tree();
+    const json& upgrade = Fields(tree, "PaiShengji");
+    if (upgrade["shengjiCards"].empty()) return won;  // lost: the lost-game panel is up
+    const std::string chosen = upgrade["shengjiCards"][0]["path"];
+    game_.Do({{"cmd", "tap"}, {"path", chosen}});
+    ClickAt(chosen + "/ButtonUp");
+    Step(1.5);
+    Click("JiesuanWin.OnClickNext");
+    Step(1.5);
+  }
+  return maxLevels;
+}
+
+void Player::Quit() {
+  Click("JiesuanLoss.OnClickTuichu");
+  Step(1.2);
+  game_.Send({{"cmd", "click"}, {"handler", "GonggongTanchuang.OnClickQueding"}});
+}
+
+}  // namespace probe

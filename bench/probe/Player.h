@@ -1,0 +1,54 @@
+#pragma once
+
+#include <array>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "GameClient.h"
+
+namespace probe {
+
+// Plays the game through its automation commands, reading the tree to decide, as a person at the
+// table would: buy cards, play the best hand the cards offer, take an upgrade, go on.
+class Player {
+ public:
+  // `suitTable` is the hand-type table's text (name, chips, multiplier per line, in hand-type order).
+  Player(GameClient& game, const std::string& suitTable);
+
+  // From the menu into the shop, then cards bought into the hand and the shopping ended: the
+  // table in play, its cards wobbling. Returns the hand's size.
+  size_t ReachTable(size_t cards);
+  // From the menu, level after level until a level is lost (or `maxLevels` are won). Returns the
+  // number of levels won. The lost-game panel is left showing.
+  int PlayWholeGame(int maxLevels);
+  // From the lost-game panel: quit, confirmed. The game ends.
+  void Quit();
+
+ private:
+  struct Card {
+    std::string path;
+    int suit = 0, value = 0, chips = 0;
+  };
+  struct Play {
+    std::vector<size_t> cards;
+    long total = 0;
+  };
+
+  nlohmann::json Tree();
+  void Step(double seconds);
+  void Click(const std::string& handler);
+  void ClickAt(const std::string& path);
+  static const nlohmann::json& Fields(const nlohmann::json& tree, const std::string& type);
+  static const nlohmann::json* Object(const nlohmann::json& tree, const std::string& path);
+  std::vector<Card> Hand(const nlohmann::json& tree);
+  Play Best(const std::vector<Card>& hand);
+  // Buys until the best play reaches `target`, the hand is full, or the money runs out.
+  void Shop(long target);
+
+  GameClient& game_;
+  std::vector<std::string> suitNames_;
+  std::vector<std::array<long, 2>> suitValues_;  // chips, multiplier
+};
+
+}  // namespace probe
