@@ -80,8 +80,13 @@ void SpriteCache::Prepare(std::span<const Request> wanted) {
     const size_t end = std::min(missing.size(), begin + workers);
     std::vector<std::future<Decoded>> jobs;
     for (size_t i = begin; i < end; ++i)
-      jobs.push_back(std::async(std::launch::async, Decode<Decoded>, std::string(missing[i].path),
-                                missing[i].width, missing[i].height));
+      jobs.push_back(std::async(std::launch::async, [path = std::string(missing[i].path),
+                                                     w = missing[i].width, h = missing[i].height] {
+        Decoded d = Decode<Decoded>(path, w, h);
+        // SDL keeps an error buffer per thread; a thread it did not start must free its own.
+        SDL_TLSCleanup();
+        return d;
+      }));
     // Textures are made here, on the renderer's thread.
     for (size_t i = begin; i < end; ++i) Insert(missing[i], jobs[i - begin].get());
   }
