@@ -35,38 +35,47 @@ struct Frame {
 struct ChangeCase {
   const char* name;
   std::function<void(Frame&)> change;
+  std::vector<bool> changed;  // which commands of the new list differ from the old
 };
 
 class DrawSnapshotChange : public testing::TestWithParam<ChangeCase> {};
 
-TEST_P(DrawSnapshotChange, IsSeenOnceAndTheSameFrameAfterItIsNot) {
+TEST_P(DrawSnapshotChange, IsSeenOnceAtItsCommandsAndTheSameFrameAfterItIsNot) {
   Frame frame;
   platform::DrawSnapshot snapshot;
-  ASSERT_TRUE(snapshot.Update(frame.commands)) << "the first picture is always new";
-  ASSERT_FALSE(snapshot.Update(frame.commands));
+  std::vector<bool> changed;
+  ASSERT_TRUE(snapshot.Update(frame.commands, &changed)) << "the first picture is always new";
+  EXPECT_EQ(changed, std::vector<bool>(3, true));
+  ASSERT_FALSE(snapshot.Update(frame.commands, &changed));
+  EXPECT_EQ(changed, std::vector<bool>(3, false));
 
   GetParam().change(frame);
-  EXPECT_TRUE(snapshot.Update(frame.commands));
+  EXPECT_TRUE(snapshot.Update(frame.commands, &changed));
+  EXPECT_EQ(changed, GetParam().changed);
   EXPECT_FALSE(snapshot.Update(frame.commands));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Changes, DrawSnapshotChange,
     testing::Values(
-        ChangeCase{"Moved", [](Frame& f) { f.commands[0].center.x += 0.5f; }},
-        ChangeCase{"Turned", [](Frame& f) { f.commands[0].angle = 2; }},
-        ChangeCase{"Faded", [](Frame& f) { f.commands[1].color.a = 0.5f; }},
-        ChangeCase{"FillShrank", [](Frame& f) { f.commands[0].fill = 0.25f; }},
+        ChangeCase{"Moved", [](Frame& f) { f.commands[0].center.x += 0.5f; }, {true, false, false}},
+        ChangeCase{"Turned", [](Frame& f) { f.commands[0].angle = 2; }, {true, false, false}},
+        ChangeCase{"Faded", [](Frame& f) { f.commands[1].color.a = 0.5f; }, {false, true, false}},
+        ChangeCase{"FillShrank", [](Frame& f) { f.commands[0].fill = 0.25f; }, {true, false, false}},
         ChangeCase{"OtherPicture",
                    [](Frame& f) {
                      f.commands[0].sprite = std::make_shared<platform::Sprite>(platform::Sprite{"0/3", "c"});
-                   }},
+                   },
+                   {true, false, false}},
         // The same string object, new characters: the pointer alone would miss it.
-        ChangeCase{"TextEditedInPlace", [](Frame& f) { f.score = "最高分：120"; }},
-        ChangeCase{"TextsSwapped", [](Frame& f) { std::swap(f.commands[1].text, f.commands[2].text); }},
-        ChangeCase{"Resized", [](Frame& f) { f.commands[2].fontSize = 48; }},
-        ChangeCase{"Removed", [](Frame& f) { f.commands.pop_back(); }},
-        ChangeCase{"Added", [](Frame& f) { f.commands.push_back(f.commands[0]); }}),
+        ChangeCase{"TextEditedInPlace", [](Frame& f) { f.score = "最高分：120"; }, {false, false, true}},
+        ChangeCase{"TextsSwapped",
+                   [](Frame& f) { std::swap(f.commands[1].text, f.commands[2].text); },
+                   {false, true, true}},
+        ChangeCase{"Resized", [](Frame& f) { f.commands[2].fontSize = 48; }, {false, false, true}},
+        ChangeCase{"Removed", [](Frame& f) { f.commands.pop_back(); }, {false, false}},
+        ChangeCase{
+            "Added", [](Frame& f) { f.commands.push_back(f.commands[0]); }, {false, false, false, true}}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST(DrawSnapshot, IgnoresWhichObjectDrewAndStartsOverWhenForgotten) {

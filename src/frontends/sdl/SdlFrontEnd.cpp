@@ -225,8 +225,12 @@ bool SdlFrontEnd::Tick(float deltaTime) {
   PumpEvents();
   world_.Step(deltaTime);
   drawList_.Build(world_);
-  if (!shown_.Update(drawList_.commands())) return false;
-  painter_->Draw(drawList_.commands(), viewport());
+  const bool whole = !shown_.remembers() || !painter_->keepsPicture();
+  if (!shown_.Update(drawList_.commands(), &changed_)) return false;
+  if (whole)
+    painter_->Draw(drawList_.commands(), viewport());
+  else
+    painter_->Redraw(drawList_.commands(), changed_, viewport());
   Present();
   return true;
 }

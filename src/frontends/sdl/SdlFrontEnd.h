@@ -61,7 +61,8 @@ class SdlFrontEnd {
   int Run(double seconds = 0);
 
   // One frame of the run: pending events, a world step of `deltaTime`, the draw list; drawn and
-  // presented only when the picture changed or the window lost it. Returns whether it presented.
+  // presented only when the picture changed or the window lost it, and where the window keeps its
+  // picture (the software renderer) drawn only where it changed. Returns whether it presented.
   bool Tick(float deltaTime);
   uint64_t presentedFrames() const { return presented_; }
 
@@ -105,6 +106,7 @@ class SdlFrontEnd {
   std::unique_ptr<Painter> painter_;
   platform::DrawList drawList_;
   platform::DrawSnapshot shown_;  // what the window shows, as of the last Tick that presented
+  std::vector<bool> changed_;     // which commands differ from it
   PointerRouter pointer_;
   std::vector<BoundKey> keys_;
   SDL_FingerID finger_ = 0;

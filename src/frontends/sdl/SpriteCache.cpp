@@ -11,10 +11,14 @@
 
 namespace sdlfront {
 
-// What decoding hands back: pixels in the renderer's format, or why there are none.
+// What decoding hands back: the file's size and look, and pixels in the renderer's format at the
+// size they will be kept at; or why there are none.
 struct SpriteCache::Decoded {
   SurfacePtr surface;
+  int sourceWidth = 0, sourceHeight = 0;
   bool opaque = false;
+  bool uniform = false;
+  SDL_Color colour{255, 255, 255, 255};
   std::string error;
 };
 
@@ -22,37 +26,59 @@ namespace {
 
 constexpr int kMaxSide = 8192;
 
-bool Opaque(const SDL_Surface& s) {
-  // ARGB8888: alpha is the top byte of every pixel.
-  for (int y = 0; y < s.h; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
-    for (int x = 0; x < s.w; ++x)
-      if ((row[x] >> 24) != 0xFF) return false;
-  }
-  return true;
+Uint32 PixelAt(const SDL_Surface& s, int x, int y) {
+  return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch)[x];
 }
 
-// Reads `path` as ARGB8888, scaled to width x height when they are given (not 0). Thread-safe:
-// it touches no renderer and no cache, only the file and fresh surfaces.
-template <class Decoded>
-Decoded Decode(const std::string& path, int width, int height) {
-  Decoded d;
+// ARGB8888: whether every pixel is opaque, and whether every pixel is the same.
+void Inspect(const SDL_Surface& s, bool& opaque, bool& uniform) {
+  opaque = uniform = true;
+  const Uint32 first = s.w > 0 && s.h > 0 ? PixelAt(s, 0, 0) : 0;
+  for (int y = 0; y < s.h && (opaque || uniform); ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s.pixels) + y * s.pitch);
+    for (int x = 0; x < s.w; ++x) {
+      opaque = opaque && (row[x] >> 24) == 0xFF;
+      uniform = uniform && row[x] == first;
+    }
+  }
+}
+
+bool WantsCopy(int sourceWidth, int sourceHeight, int width, int height) {
+  const long pixels = static_cast<long>(width) * height;
+  return pixels <= static_cast<long>(sourceWidth) * sourceHeight || pixels <= SpriteCache::kSmallCopyPixels;
+}
+
+// Reads `path` as ARGB8888, scaled to width x height when they are given (not 0) and the policy
+// wants a copy. Thread-safe: it touches no renderer and no cache, only the file and fresh surfaces.
+SpriteCache::Decoded Decode(const std::string& path, int width, int height) {
+  SpriteCache::Decoded d;
   SurfacePtr raw(IMG_Load(path.c_str()));
   if (!raw) {
     d.error = IMG_GetError();
     return d;
   }
+  d.sourceWidth = raw->w;
+  d.sourceHeight = raw->h;
   d.surface.reset(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   raw.reset();
-  if (d.surface && width > 0 && (d.surface->w != width || d.surface->h != height)) {
+  if (!d.surface) {
+    d.error = SDL_GetError();
+    return d;
+  }
+  Inspect(*d.surface, d.opaque, d.uniform);
+  if (d.uniform) {
+    const Uint32 p = d.surface->w > 0 ? PixelAt(*d.surface, 0, 0) : 0;
+    d.colour = {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p),
+                static_cast<Uint8>(p >> 24)};
+    d.surface.reset();  // a colour needs no pixels
+    return d;
+  }
+  if (width > 0 && WantsCopy(d.sourceWidth, d.sourceHeight, width, height) &&
+      (d.surface->w != width || d.surface->h != height)) {
     SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (scaled && SDL_SoftStretchLinear(d.surface.get(), nullptr, scaled.get(), nullptr) == 0)
       d.surface = std::move(scaled);
   }
-  if (d.surface)
-    d.opaque = Opaque(*d.surface);
-  else
-    d.error = SDL_GetError();
   return d;
 }
 
@@ -60,7 +86,12 @@ Decoded Decode(const std::string& path, int width, int height) {
 
 SpriteCache::KeyView SpriteCache::KeyOf(const Request& r) const {
   if (!exactSizes_) return {r.path, 0, 0};
-  return {r.path, std::clamp(r.width, 1, kMaxSide), std::clamp(r.height, 1, kMaxSide)};
+  const int w = std::clamp(r.width, 1, kMaxSide), h = std::clamp(r.height, 1, kMaxSide);
+  auto known = sources_.find(r.path);
+  if (known != sources_.end() &&
+      (known->second.uniform || !WantsCopy(known->second.width, known->second.height, w, h)))
+    return {r.path, 0, 0};
+  return {r.path, w, h};
 }
 
 void SpriteCache::Prepare(std::span<const Request> wanted) {
@@ -82,42 +113,59 @@ void SpriteCache::Prepare(std::span<const Request> wanted) {
     for (size_t i = begin; i < end; ++i)
       jobs.push_back(std::async(std::launch::async, [path = std::string(missing[i].path),
                                                      w = missing[i].width, h = missing[i].height] {
-        Decoded d = Decode<Decoded>(path, w, h);
+        Decoded d = Decode(path, w, h);
         // SDL keeps an error buffer per thread; a thread it did not start must free its own.
         SDL_TLSCleanup();
         return d;
       }));
     // Textures are made here, on the renderer's thread.
-    for (size_t i = begin; i < end; ++i) Insert(missing[i], jobs[i - begin].get());
+    for (size_t i = begin; i < end; ++i)
+      if (entries_.find(KeyOf({missing[i].path, missing[i].width, missing[i].height})) == entries_.end())
+        Insert(missing[i], jobs[i - begin].get());
   }
 }
 
-SpriteCache::Entry& SpriteCache::Insert(const KeyView& key, Decoded decoded) {
+SpriteCache::Entry& SpriteCache::Insert(const KeyView& requested, Decoded decoded) {
   ++decoded_;
+  const std::string path(requested.path);
+  if (decoded.sourceWidth > 0)
+    sources_[path] = Source{decoded.sourceWidth, decoded.sourceHeight, decoded.uniform};
+  // What the decode found may send the picture to its own-size entry after all.
+  const KeyView key =
+      decoded.sourceWidth > 0 ? KeyOf({requested.path, requested.width, requested.height}) : requested;
+  if (auto it = entries_.find(key); it != entries_.end()) return it->second;
+
   Entry entry;
   entry.lastUsed = frame_;
-  if (decoded.surface) {
+  Picture& p = entry.picture;
+  if (decoded.uniform) {
+    p.readable = p.uniform = true;
+    p.opaque = decoded.colour.a == 255;
+    p.colour = decoded.colour;
+  } else if (decoded.surface) {
     entry.texture.reset(SDL_CreateTextureFromSurface(renderer_, decoded.surface.get()));
     if (!entry.texture) decoded.error = SDL_GetError();
   }
   if (entry.texture) {
-    entry.opaque = decoded.opaque;
-    SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
-  } else {
-    platform::Log::Warning("图片无法读取: " + std::string(key.path) + " (" + decoded.error + ")");
+    p.texture = entry.texture.get();
+    p.readable = true;
+    p.opaque = decoded.opaque;
+    p.exact = key.width > 0;
+    SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(p.texture, SDL_ScaleModeLinear);
+  } else if (!p.readable) {
+    platform::Log::Warning("图片无法读取: " + path + " (" + decoded.error + ")");
   }
-  return entries_.emplace(Key{std::string(key.path), key.width, key.height}, std::move(entry)).first->second;
+  return entries_.emplace(Key{path, key.width, key.height}, std::move(entry)).first->second;
 }
 
 SpriteCache::Picture SpriteCache::Get(const Request& request) {
   const KeyView key = KeyOf(request);
   auto it = entries_.find(key);
-  Entry& entry = it != entries_.end()
-                     ? it->second
-                     : Insert(key, Decode<Decoded>(std::string(key.path), key.width, key.height));
+  Entry& entry =
+      it != entries_.end() ? it->second : Insert(key, Decode(std::string(key.path), key.width, key.height));
   entry.lastUsed = frame_;
-  return {entry.texture.get(), entry.opaque};
+  return entry.picture;
 }
 
 void SpriteCache::EndFrame() {

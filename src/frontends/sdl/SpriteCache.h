@@ -14,14 +14,19 @@ namespace sdlfront {
 // Decoded pictures, kept as textures while they are drawn.
 //
 // A GPU scales a picture for free when it draws it, so there one texture per picture serves
-// every size. The software renderer would rescale and refilter it on every frame, which costs
-// more than everything else a frame does; with `exactSizes` each picture is scaled once to
-// every pixel size it is drawn at instead, and drawing it is a plain copy. Pictures without
-// transparency are marked opaque, which the software renderer copies without blending. The
-// full-size decoded picture is never kept, so a large background costs its drawn size only.
+// every size. The software renderer would rescale and refilter a picture every time it draws it;
+// with `exactSizes` a picture drawn smaller than its file (a card face, the background) or small
+// anyway gets a copy scaled once to each pixel size it is drawn at, so drawing it is a plain copy.
+// Pictures blown up large (a panel's frame) keep one texture at their own size, as a copy per
+// size would cost far more memory than the occasional scaled redraw costs time. A picture of one
+// colour throughout is no texture at all, only that colour: it is drawn as a filled rectangle.
+// Pictures without transparency are marked opaque, which the software renderer copies without
+// blending. The decoded file itself is never kept.
 class SpriteCache {
  public:
   static constexpr uint64_t kKeepFrames = 300;
+  // A scaled copy is made when it has no more pixels than the file, or no more than this.
+  static constexpr int kSmallCopyPixels = 160 * 160;
 
   struct Request {
     std::string_view path;
@@ -29,8 +34,12 @@ class SpriteCache {
     int height = 0;
   };
   struct Picture {
-    SDL_Texture* texture = nullptr;  // null when the file could not be decoded
+    SDL_Texture* texture = nullptr;  // null for a picture of one colour, or an unreadable file
+    bool readable = false;
     bool opaque = false;
+    bool uniform = false;  // one colour throughout: `colour`
+    SDL_Color colour{255, 255, 255, 255};
+    bool exact = false;  // the texture is the requested size
   };
 
   SpriteCache(SDL_Renderer* renderer, bool exactSizes) : renderer_(renderer), exactSizes_(exactSizes) {}
@@ -47,9 +56,15 @@ class SpriteCache {
   size_t size() const { return entries_.size(); }
   uint64_t decoded() const { return decoded_; }
 
+  struct Decoded;
+
  private:
   struct Key {
     std::string path;
+    int width, height;  // 0 x 0: the picture at its own size
+  };
+  struct KeyView {
+    std::string_view path;
     int width, height;
   };
   struct Less {
@@ -59,23 +74,25 @@ class SpriteCache {
       return std::tie(a.width, a.height, a.path) < std::tie(b.width, b.height, b.path);
     }
   };
-  struct KeyView {
-    std::string_view path;
-    int width, height;
-  };
   struct Entry {
     TexturePtr texture;
-    bool opaque = false;
+    Picture picture;
     uint64_t lastUsed = 0;
   };
-  struct Decoded;
+  // What is known of a file once decoded, so later sizes find their entry without decoding.
+  struct Source {
+    int width = 0, height = 0;
+    bool uniform = false;
+  };
 
+  // The entry a request is served from, as far as the sources seen so far tell.
   KeyView KeyOf(const Request& r) const;
-  Entry& Insert(const KeyView& key, Decoded decoded);
+  Entry& Insert(const KeyView& requested, Decoded decoded);
 
   SDL_Renderer* renderer_;
   bool exactSizes_;
   std::map<Key, Entry, Less> entries_;
+  std::map<std::string, Source, std::less<>> sources_;
   uint64_t frame_ = 0;
   uint64_t decoded_ = 0;
 };
