@@ -9,14 +9,16 @@
 #include "presentation/Slide.h"
 #include "presentation/Togglescript.h"
 #include "scene/MainSceneParts.h"
+#include "scene/PanelLook.h"
 #include "scene/SceneKit.h"
+#include "scene/SettingsPanel.h"
 
 namespace scene {
 namespace {
 
 constexpr float kSilence = -80;
-constexpr platform::Color kCream{0.96f, 0.93f, 0.85f, 1};
-constexpr platform::Color kGold{0.98f, 0.84f, 0.45f, 1};
+using look::kCream;
+using look::kGold;
 constexpr char kMuteWire = 0;
 constexpr char kLabelWire = 0;
 constexpr char kVolumeWire = 0;
@@ -30,35 +32,55 @@ float DecibelsToSlider(float decibels) {
 }
 
 const char* MuteCaption(bool muted) {
-  return muted ? "静音" : "声音";
+  return muted ? "声音：关" : "声音：开";
 }
 
-// The mute toggle and the volume slider in the bottom-left corner, over everything but popups
-// that are opened later. The toggle is on while the sound is muted, and the slider is hidden then.
-// Both reach the audio manager that survives, not the copy this scene brings, which goes at once.
-void BuildSoundControls(MainSceneParts& parts) {
+// The settings panel: the mute toggle and the volume slider with a step button at each end. It is
+// hidden until the scoring display's exit button or the menu's settings button shows it, and it is
+// built last, over everything. The toggle is on while the sound is muted, and the slider is hidden
+// then. Both reach the audio manager that survives, not the copy this scene brings, which goes at
+// once.
+void BuildSettings(MainSceneParts& parts) {
   platform::AudioMixer& mixer = parts.world->audio().mixer();
   float decibels = 0;
   mixer.GetFloat("MasterVolume", decibels);
   // A reloaded scene shows the level the player left.
   const bool muted = decibels <= kSilence;
 
-  platform::GameObject& volume = kit::Place(*parts.canvas, "VolumeSlider", {340, 80}, {340, 40}, {0, 0});
+  platform::GameObject& panel = look::SolidPanel(*parts.canvas, "Settings", {0, 40}, {820, 760});
+  look::AddShade(panel, {0, 40});
+  auto& settings = panel.AddComponent<SettingsPanel>();
+  parts.settings = settings.handle<SettingsPanel>();
+  kit::AddText(kit::Place(panel, "Title", {0, 290}, {700, 100}), "设置", 72, kGold);
+
+  platform::GameObject& switchObject = kit::Place(panel, "SoundToggle", {0, 130}, {300, 110});
+  kit::AddImage(switchObject, "ui/button_alt");
+  auto& toggle = switchObject.AddComponent<platform::Toggle>();
+  toggle.SetIsOn(muted);
+  platform::GameObject& labelObject = kit::Place(switchObject, "Text", {0, 0}, {300, 110});
+  auto& label = kit::AddText(labelObject, MuteCaption(muted), 46, kCream);
+
+  kit::AddText(kit::Place(panel, "VolumeTitle", {0, 10}, {500, 50}), "音量", 36, kCream);
+  platform::GameObject& volume = kit::Place(panel, "VolumeSlider", {0, -70}, {400, 56});
   kit::AddImage(volume, "ui/white", {0.1f, 0.1f, 0.1f, 0.8f});
   auto& slider = volume.AddComponent<platform::Slider>();
   slider.SetValue(muted ? 1 : DecibelsToSlider(decibels));
   volume.SetActive(!muted);
-  platform::GameObject& fill = kit::Place(volume, "Fill", {0, 0}, {340, 40});
+  platform::GameObject& fill = kit::Place(volume, "Fill", {0, 0}, {400, 56});
   kit::AddImage(fill, "ui/white", kGold).raycastTarget = false;
   fill.AddComponent<Slide>().slider = slider.handle<platform::Slider>();
-
-  platform::GameObject& switchObject = kit::Place(*parts.canvas, "SoundToggle", {90, 80}, {140, 100}, {0, 0});
-  kit::AddImage(switchObject, "ui/button_alt");
-  auto& toggle = switchObject.AddComponent<platform::Toggle>();
-  toggle.SetIsOn(muted);
+  settings.volume = slider.handle<platform::Slider>();
+  // On the slider, so they hide with it while the sound is muted.
+  platform::Button& quieter = kit::AddButton(volume, "Quieter", {-270, 0}, {110, 96}, "−", "ui/button_alt");
+  quieter.gameObject().FindChild("Text")->GetComponent<platform::Text>()->fontSize = 64;
+  platform::OnClick(quieter, parts.settings, &SettingsPanel::OnClickQuieter, "SettingsPanel.OnClickQuieter");
+  platform::Button& louder = kit::AddButton(volume, "Louder", {270, 0}, {110, 96}, "+", "ui/button_alt");
+  louder.gameObject().FindChild("Text")->GetComponent<platform::Text>()->fontSize = 64;
+  platform::OnClick(louder, parts.settings, &SettingsPanel::OnClickLouder, "SettingsPanel.OnClickLouder");
   switchObject.AddComponent<Togglescript>().Slider = volume.handle();
-  platform::GameObject& labelObject = kit::Place(switchObject, "Text", {0, 0}, {140, 100});
-  auto& label = kit::AddText(labelObject, MuteCaption(muted), 40, kCream);
+
+  platform::Button& close = kit::AddButton(panel, "Close", {0, -270}, {360, 120}, "关闭");
+  platform::OnClick(close, parts.settings, &SettingsPanel::OnClickClose, "SettingsPanel.OnClickClose");
 
   auto sliderHandle = slider.handle<platform::Slider>();
   auto toggleHandle = toggle.handle<platform::Toggle>();
@@ -83,11 +105,13 @@ void BuildSoundControls(MainSceneParts& parts) {
         if (audio && !toggleHandle->isOn()) audio->mixer().SetFloat("MasterVolume", SliderToDecibels(value));
       },
       slider.handle().life());
+  panel.SetActive(false);
 }
 
 }  // namespace
 
-// The audio manager sits on a root of its own with its two channels, since it survives scene loads.
+// The audio manager sits on a root of its own with its two channels, since it survives scene loads;
+// its controls are on the settings panel.
 void BuildAudio(MainSceneParts& parts) {
   platform::GameObject& root = parts.world->CreateObject("AudioManager");
   auto& audio = root.AddComponent<AudioManager>();
@@ -101,7 +125,7 @@ void BuildAudio(MainSceneParts& parts) {
   audio.clickCard = platform::Resources::LoadClip("audio/click_card");
   audio.deadClip = platform::Resources::LoadClip("audio/game_over");
 
-  BuildSoundControls(parts);
+  BuildSettings(parts);
 }
 
 }  // namespace scene

@@ -8,6 +8,7 @@
 #include "play/UIPanel.h"
 #include "scene/CardTemplate.h"
 #include "scene/MainSceneParts.h"
+#include "scene/PlayLayout.h"
 #include "scene/SceneKit.h"
 
 namespace scene {
@@ -16,10 +17,11 @@ namespace scene {
 void BuildCards(MainSceneParts& parts) {
   Stack& stack = *parts.stack;
   platform::GameObject& pile = stack.gameObject();
-  kit::AddImage(kit::Place(pile, "Back", {0, 0}, {150, 210}), "ui/card_back").raycastTarget = false;
-  stack.count =
-      kit::AddText(kit::Place(pile, "Count", {0, -135}, {150, 44}), "52/52", 30, {0.96f, 0.93f, 0.85f, 1})
-          .handle<platform::Text>();
+  kit::AddImage(kit::Place(pile, "Back", {0, 0}, play_layout::kPileSize), "ui/card_back").raycastTarget =
+      false;
+  stack.count = kit::AddText(kit::Place(pile, "Count", {0, -play_layout::kPileSize.y / 2 - 26}, {160, 44}),
+                             "52/52", 32, play_layout::kCream)
+                    .handle<platform::Text>();
   stack.cardTemplate = CardTemplate();
   stack.shangdian = parts.shangdian;
   stack.paishengji = parts.paiShengji;

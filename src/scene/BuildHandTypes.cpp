@@ -5,6 +5,7 @@
 #include "play/UIPanel.h"
 #include "play/UISuit.h"
 #include "scene/MainSceneParts.h"
+#include "scene/PanelLook.h"
 #include "scene/PlayLayout.h"
 #include "scene/SceneKit.h"
 
@@ -40,8 +41,9 @@ constexpr Column kColumns[] = {
 void BuildHandTypes(MainSceneParts& parts) {
   platform::GameObject& panel =
       kit::Place(*parts.canvas, "UISuit", {kShown.x + kSlide, kShown.y}, {1040, 1400});
+  look::AddShade(panel, kShown);
   // Opaque, so the table reads over the cards; the frame's picture goes on top.
-  kit::AddImage(panel, "ui/white", {0.07f, 0.11f, 0.1f, 1});
+  kit::AddImage(kit::Place(panel, "Back", {0, 0}, {1040, 1400}), "ui/white", {0.07f, 0.11f, 0.1f, 1});
   kit::AddImage(kit::Place(panel, "Frame", {0, 0}, {1040, 1400}), "ui/panel").raycastTarget = false;
   auto& table = panel.AddComponent<UISuit>();
   parts.uiSuit = table.handle<UISuit>();

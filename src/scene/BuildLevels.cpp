@@ -7,7 +7,9 @@
 #include "platform/ui/Widgets.h"
 #include "presentation/UIManager.h"
 #include "scene/MainSceneParts.h"
+#include "scene/OfferPanel.h"
 #include "scene/PanelLook.h"
+#include "scene/PlayLayout.h"
 #include "scene/SceneKit.h"
 
 namespace scene {
@@ -27,8 +29,9 @@ platform::Text& Label(platform::GameObject& parent, const char* name, platform::
 }
 
 // The level, its target and the latest total, along the top of the table.
-void BuildScorePanel(MainSceneParts& parts) {
-  platform::GameObject& panel = kit::Place(*parts.canvas, "Jifen", {0, 850}, {1040, 190});
+void BuildJifen(MainSceneParts& parts) {
+  platform::GameObject& panel = kit::Place(
+      *parts.canvas, "Jifen", play_layout::FromCentre(play_layout::kScorePanelCentre), {1060, 166});
   panel.SetTag("Jifen");
   kit::AddImage(panel, "ui/panel", {1, 1, 1, 0.92f});
   auto& jifen = panel.AddComponent<Jifen>();
@@ -36,44 +39,52 @@ void BuildScorePanel(MainSceneParts& parts) {
 
   // Level 1 and its target, as a new game starts; the panel rewrites them from the first advance.
   jifen.HurdleIndexText =
-      Label(panel, "HurdleIndex", {-320, 0}, {360, 90}, "当前关卡：1", 48, kGold).handle<platform::Text>();
-  Label(panel, "TargetTitle", {20, 40}, {300, 60}, "目标分数", 40, kCream);
+      Label(panel, "HurdleIndex", {-330, 0}, {360, 80}, "当前关卡：1", 44, kGold).handle<platform::Text>();
+  Label(panel, "TargetTitle", {40, 40}, {300, 50}, "目标分数", 34, kCream);
   jifen.TargetScoreText =
-      Label(panel, "TargetScore", {20, -35}, {300, 80}, "1", 64, kRed).handle<platform::Text>();
-  Label(panel, "TotalTitle", {340, 40}, {300, 60}, "本关得分", 40, kCream);
-  jifen.MaxJifen = Label(panel, "MaxJifen", {340, -35}, {300, 80}, "0", 64, kGold).handle<platform::Text>();
+      Label(panel, "TargetScore", {40, -26}, {300, 76}, "1", 60, kRed).handle<platform::Text>();
+  Label(panel, "TotalTitle", {360, 40}, {300, 50}, "本关得分", 34, kCream);
+  jifen.MaxJifen = Label(panel, "MaxJifen", {360, -26}, {300, 76}, "0", 60, kGold).handle<platform::Text>();
 
   jifen.GetTotal = parts.uiPanel;
   jifen.poker = parts.pokerTable;
   jifen.shop = parts.shangdian;
 }
 
-// The latest total in large type over the played cards; it keeps the last level's number until
-// the next play announces one.
+// The latest total in large type in the middle of the table, between the played row and the hand;
+// it keeps the last level's number until the next play announces one.
 void BuildScoreLabel(MainSceneParts& parts) {
-  platform::GameObject& label = kit::Place(*parts.canvas, "ScoreLabel", {0, 660}, {600, 120});
+  platform::GameObject& label =
+      kit::Place(*parts.canvas, "ScoreLabel", play_layout::FromCentre({480, 690}), {620, 200});
   auto& ui = label.AddComponent<UIManager>();
-  ui.scoreText = Label(label, "Score", {0, 0}, {600, 120}, "0", 96, kGold).handle<platform::Text>();
+  Label(label, "Title", {0, 70}, {400, 44}, "最新得分", 32, kCream);
+  ui.scoreText = Label(label, "Score", {0, -22}, {620, 140}, "0", 120, kGold).handle<platform::Text>();
 }
 
-// Visible at load so the flow finds it by tag; it hides itself before its first frame.
+// Visible at load so the flow finds it by tag; it hides itself before its first frame. It is shown
+// where the shop is, its cards as large as the shop's.
 void BuildUpgradePanel(MainSceneParts& parts) {
-  platform::GameObject& panel =
-      look::SolidPanel(*parts.canvas, "Paishengji", {kShown.x - kSlide, kShown.y}, {1040, 760});
+  constexpr platform::Vec2 kSize{1060 / play_layout::kOfferScale, 580};
+  const platform::Vec2 shown = play_layout::FromCentre({540, 1190});
+  platform::GameObject& panel = OfferPanel(*parts.canvas, "Paishengji", {shown.x - kSlide, shown.y}, kSize);
   panel.SetTag("Paishengji");
+  const platform::Vec2 middle = OfferAnchor(panel);
+  look::AddShade(panel, shown);
+  look::SolidPanel(panel, "Back", {0, -40}, kSize).rect().anchor = middle;
   auto& upgrade = panel.AddComponent<PaiShengji>();
   upgrade.Root = panel.rect().handle<platform::RectTransform>();
   upgrade.stack = parts.stack;
   parts.paiShengji = upgrade.handle<PaiShengji>();
 
-  Label(panel, "Title", {0, 300}, {900, 100}, "过关奖励：升级一张牌", 60, kGold);
-  Label(panel, "Hint", {0, -300}, {900, 70}, "选一张牌，按下它的“升级”", 40, kCream);
+  Label(panel, "Title", {0, 198}, {860, 80}, "过关奖励：升级一张牌", 56, kGold).rect().anchor = middle;
+  Label(panel, "Hint", {0, -285}, {860, 56}, "选一张牌，按下它的“升级”", 38, kCream).rect().anchor = middle;
   parts.jifen->paishengji = parts.paiShengji;
 }
 
 void BuildWonPanel(MainSceneParts& parts) {
   platform::GameObject& panel =
       look::SolidPanel(*parts.canvas, "Jiesuan", {kShown.x - kSlide, kShown.y}, {900, 820});
+  look::AddShade(panel, kShown);
   panel.SetTag("Jiesuan");
   auto& win = panel.AddComponent<JiesuanWin>();
   parts.jiesuanWin = win.handle<JiesuanWin>();
@@ -91,39 +102,44 @@ void BuildWonPanel(MainSceneParts& parts) {
 
 void BuildLostPanel(MainSceneParts& parts) {
   platform::GameObject& panel =
-      look::SolidPanel(*parts.canvas, "JiesuanLoss", {kShown.x - kSlide, kShown.y}, {900, 1160});
+      look::SolidPanel(*parts.canvas, "JiesuanLoss", {kShown.x - kSlide, kShown.y}, {900, 1020});
+  look::AddShade(panel, kShown);
   panel.SetTag("JiesuanLoss");
   auto& loss = panel.AddComponent<JiesuanLoss>();
   parts.jiesuanLoss = loss.handle<JiesuanLoss>();
 
-  Label(panel, "Title", {0, 440}, {800, 140}, "游戏结束", 110, kRed);
+  Label(panel, "Title", {0, 390}, {800, 140}, "游戏结束", 110, kRed);
   loss.JiesuanjifenText =
-      Label(panel, "Jiesuanjifen", {0, 250}, {800, 110}, "当前积分:0", 80, kGold).handle<platform::Text>();
-  Label(panel, "Saved", {0, 140}, {800, 60}, "成绩已记入排行榜", 40, kCream);
+      Label(panel, "Jiesuanjifen", {0, 235}, {800, 110}, "当前积分:0", 80, kGold).handle<platform::Text>();
+  Label(panel, "Saved", {0, 135}, {800, 60}, "成绩已记入排行榜", 40, kCream);
 
-  platform::Button& restart = kit::AddButton(panel, "Restart", {0, -20}, {560, 150}, "看视频重新开始");
+  platform::Button& restart = kit::AddButton(panel, "Restart", {0, 5}, {560, 140}, "看视频重新开始");
   platform::OnClick(restart, parts.jiesuanLoss, &JiesuanLoss::OnClickRestart, "JiesuanLoss.OnClickRestart");
   loss.RestartButton = restart.handle<platform::Button>();
-  platform::Button& rank = kit::AddButton(panel, "Rank", {0, -200}, {560, 150}, "排行榜", "ui/button_alt");
+  platform::Button& rank = kit::AddButton(panel, "Rank", {0, -160}, {560, 140}, "排行榜", "ui/button_alt");
   platform::OnClick(rank, parts.jiesuanLoss, &JiesuanLoss::OnClickRank, "JiesuanLoss.OnClickRank");
   loss.RankButton = rank.handle<platform::Button>();
   platform::Button& quit =
-      kit::AddButton(panel, "Tuichu", {0, -380}, {560, 150}, "退出游戏", "ui/button_alt");
+      kit::AddButton(panel, "Tuichu", {0, -325}, {560, 140}, "退出游戏", "ui/button_alt");
   platform::OnClick(quit, parts.jiesuanLoss, &JiesuanLoss::OnClickTuichu, "JiesuanLoss.OnClickTuichu");
   loss.TuichuButton = quit.handle<platform::Button>();
 
   loss.LossNowjifenText =
-      Label(panel, "LossNowjifen", {0, -510}, {800, 60}, "当前积分:0", 40, kCream).handle<platform::Text>();
+      Label(panel, "LossNowjifen", {0, -440}, {800, 60}, "当前积分:0", 40, kCream).handle<platform::Text>();
   loss.GetTotal = parts.uiPanel;
 }
 
 }  // namespace
 
-// The score panel, the score label, and the panels that slide in between levels. The sliding
-// panels wait off the left edge of the canvas but stay active, so the flow's tag lookup finds them.
-void BuildLevels(MainSceneParts& parts) {
-  BuildScorePanel(parts);
+// The score panel and the score label, on the table.
+void BuildScorePanel(MainSceneParts& parts) {
+  BuildJifen(parts);
   BuildScoreLabel(parts);
+}
+
+// The panels that slide in between levels. They wait off the left edge of the canvas but stay
+// active, so the flow's tag lookup finds them.
+void BuildLevels(MainSceneParts& parts) {
   BuildUpgradePanel(parts);
   BuildWonPanel(parts);
   BuildLostPanel(parts);

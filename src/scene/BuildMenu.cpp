@@ -36,14 +36,18 @@ void BuildMenu(MainSceneParts& parts) {
   platform::GameObject& best = kit::Place(menuObject, "MaxScore", {0, 200}, {800, 100});
   menu.maxScoreText = kit::AddText(best, "最高分：0", 60, kCream).handle<platform::Text>();
 
-  platform::Button& start = kit::AddButton(menuObject, "Start", {0, -60}, {480, 160}, "开始游戏");
+  platform::Button& start = kit::AddButton(menuObject, "Start", {0, -20}, {480, 150}, "开始游戏");
   platform::OnClick(start, parts.menu, &MenuCanvas::OnClickStart, "MenuCanvas.OnClickStart");
   menu.start = start.handle<platform::Button>();
 
   platform::Button& help =
-      kit::AddButton(menuObject, "Help", {0, -280}, {480, 160}, "玩法说明", "ui/button_alt");
+      kit::AddButton(menuObject, "Help", {0, -200}, {480, 150}, "玩法说明", "ui/button_alt");
   platform::OnClick(help, parts.menu, &MenuCanvas::OnClickHelp, "MenuCanvas.OnClickHelp");
   menu.help = help.handle<platform::Button>();
+
+  // Wired to the settings panel once that is built, over everything.
+  parts.menuSettings =
+      &kit::AddButton(menuObject, "Settings", {0, -380}, {480, 150}, "设置", "ui/button_alt");
 }
 
 }  // namespace scene

@@ -4,6 +4,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
 #include "scene/MainSceneParts.h"
+#include "scene/OfferPanel.h"
 #include "scene/PanelLook.h"
 #include "scene/SceneKit.h"
 
@@ -12,13 +13,15 @@ using look::kCream;
 using look::kGold;
 
 // The cash-out panel, shown over the hand; it waits 700 lower, off the bottom edge. The shop's
-// "提现" control, beside the shop's title, opens it.
+// "提现" control, at the other end of the shop's title row, opens it.
 void BuildPayout(MainSceneParts& parts) {
-  platform::GameObject& panel = look::SolidPanel(*parts.canvas, "UIPayout", {0, -1240}, {900, 520});
+  constexpr float kShownY = 420;  // canvas y
+  platform::GameObject& panel = look::SolidPanel(
+      *parts.canvas, "UIPayout", {0, kShownY - platform::Canvas::kHeight / 2 - 700}, {900, 500});
   auto& payout = panel.AddComponent<UIPayout>();
   const auto payoutHandle = payout.handle<UIPayout>();
 
-  platform::GameObject& title = kit::Place(panel, "Title", {0, 180}, {800, 100});
+  platform::GameObject& title = kit::Place(panel, "Title", {0, 175}, {800, 90});
   kit::AddText(title, "剩余出牌次数换金钱", 56, kGold);
 
   platform::GameObject& times = kit::Place(panel, "TimesPanel", {0, -30}, {860, 300});
@@ -30,8 +33,9 @@ void BuildPayout(MainSceneParts& parts) {
   payout.payMoney = cashout.gameObject().FindChild("Text")->GetHandle<platform::Text>();
 
   // In the shop, so it is there only while shopping.
-  platform::Button& open =
-      kit::AddButton(parts.shangdian->gameObject(), "Tixian", {405, 175}, {190, 72}, "提现", "ui/button_alt");
+  platform::GameObject& shop = parts.shangdian->gameObject();
+  platform::Button& open = kit::AddButton(shop, "Tixian", {335, 200}, {190, 68}, "提现", "ui/button_alt");
+  open.rect().anchor = OfferAnchor(shop);
   auto& control = open.gameObject().AddComponent<Tixian>();
   control.payout = payoutHandle;
   control.jifen = parts.jifen;
@@ -39,7 +43,7 @@ void BuildPayout(MainSceneParts& parts) {
   control.cashoutButton = cashout.handle<platform::Button>();
   platform::OnClick(open, control.handle<Tixian>(), &Tixian::OnClickTixian, "Tixian.OnClickTixian");
 
-  platform::GameObject& hint = kit::Place(panel, "Hint", {0, -230}, {800, 50});
+  platform::GameObject& hint = kit::Place(panel, "Hint", {0, -212}, {800, 50});
   kit::AddText(hint, "每关可提现一次", 36, kCream);
 }
 

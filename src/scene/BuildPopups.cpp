@@ -16,6 +16,7 @@ namespace {
 // The quit confirmation, shown in the middle of the canvas; it waits 1120 to the left of it.
 void BuildQuitConfirmation(MainSceneParts& parts) {
   platform::GameObject& popup = look::SolidPanel(*parts.canvas, "GonggongTanchuang", {-1120, 0}, {820, 520});
+  look::AddShade(popup, {0, 0});
   auto& quit = popup.AddComponent<GonggongTanchuang>();
   parts.gonggongTanchuang = quit.handle<GonggongTanchuang>();
   quit.JiesuanLoss = parts.jiesuanLoss;
@@ -46,6 +47,7 @@ void BuildVideoOffer(MainSceneParts& parts) {
 
   platform::GameObject& popup =
       look::SolidPanel(*parts.canvas, "GonggongTanchuang_isLook", {-1120, 0}, {820, 560});
+  look::AddShade(popup, {0, 0});
   auto& offer = popup.AddComponent<GonggongTanchuang_isLook>();
   const auto handle = offer.handle<GonggongTanchuang_isLook>();
   offer.JiesuanLoss = parts.jiesuanLoss;
@@ -69,6 +71,7 @@ void BuildVideoOffer(MainSceneParts& parts) {
 void BuildLeaderboard(MainSceneParts& parts) {
   constexpr int kRows = 8;
   platform::GameObject& screen = look::SolidPanel(*parts.canvas, "Rank", {0, 0}, {860, 1400});
+  look::AddShade(screen, {0, 0});
   auto& rank = screen.AddComponent<Rank>();
   rank.jiesuanLoss = parts.jiesuanLoss;
   platform::GameObject& title = kit::Place(screen, "Title", {0, 590}, {760, 120});

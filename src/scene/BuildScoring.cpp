@@ -19,28 +19,35 @@ platform::Handle<platform::Text> Label(platform::GameObject& parent, const char*
 }  // namespace
 
 // The scoring display. It is a scene singleton that survives scene loads, so it sits on a root of
-// its own; its labels are a strip on the canvas under the score panel: the hand type, chips x
-// multiplier, the total and the money, and the button that opens the hand-type table.
+// its own; its labels are a strip on the canvas under the score panel: on the left the hand type
+// over chips x multiplier, then the total over the money, and on the right the buttons that open
+// the hand-type table and the settings.
 void BuildScoring(MainSceneParts& parts) {
   platform::GameObject& object = parts.world->CreateObject("UIPanel");
   auto& panel = object.AddComponent<UIPanel>();
   parts.uiPanel = panel.handle<UIPanel>();
 
   platform::GameObject& strip =
-      kit::Place(*parts.canvas, "Scoring", FromCentre({540, kScoringY}), {1060, 150});
+      kit::Place(*parts.canvas, "Scoring", FromCentre(kScoringCentre), kScoringSize);
   kit::AddImage(strip, "ui/panel", {1, 1, 1, 0.92f});
 
-  panel.suit = Label(strip, "Suit", {-300, 42}, {420, 70}, "", 48, kGold);
-  panel.level = Label(strip, "Level", {-300, -38}, {420, 50}, "本手牌型", 30, kCream);
-  panel.chips = Label(strip, "Chips", {0, 0}, {150, 90}, "0", 64, kBlue);
-  Label(strip, "Times", {95, 0}, {40, 90}, "×", 56, kCream);
-  panel.mult = Label(strip, "Mult", {185, 0}, {140, 90}, "0", 64, kRed);
-  Label(strip, "TotalTitle", {340, 48}, {170, 44}, "总分", 30, kCream);
-  panel.total = Label(strip, "Total", {340, -2}, {170, 60}, "0", 52, kGold);
-  panel.money = Label(strip, "Money", {340, -52}, {170, 44}, "$10/20", 34, kGold);
+  panel.level = Label(strip, "Level", {-290, 76}, {440, 40}, "本手牌型", 30, kCream);
+  panel.suit = Label(strip, "Suit", {-290, 26}, {460, 66}, "", 54, kGold);
+  // Chips end at the sign and the multiplier starts after it, however many digits either has.
+  panel.chips = Label(strip, "Chips", {-395, -60}, {190, 84}, "0", 64, kBlue);
+  panel.chips->alignment = platform::HAlign::Right;
+  Label(strip, "Times", {-270, -60}, {60, 84}, "×", 52, kCream);
+  panel.mult = Label(strip, "Mult", {-145, -60}, {190, 84}, "0", 64, kRed);
+  panel.mult->alignment = platform::HAlign::Left;
 
-  platform::Button& info = kit::AddButton(strip, "Info", {478, 0}, {90, 90}, "牌型", "ui/button_alt");
+  Label(strip, "TotalTitle", {125, 76}, {260, 40}, "总分", 30, kCream);
+  panel.total = Label(strip, "Total", {125, 24}, {260, 66}, "0", 56, kGold);
+  panel.money = Label(strip, "Money", {125, -60}, {260, 60}, "$10/20", 42, kGold);
+
+  platform::Button& info = kit::AddButton(strip, "Info", {415, 52}, {190, 92}, "牌型", "ui/button_alt");
   platform::OnClick(info, parts.uiPanel, &UIPanel::OnClickInfo, "UIPanel.OnClickInfo");
+  platform::Button& exit = kit::AddButton(strip, "Exit", {415, -56}, {190, 92}, "设置", "ui/button_alt");
+  platform::OnClick(exit, parts.uiPanel, &UIPanel::OnClickExit, "UIPanel.OnClickExit");
 
   panel.outPosition = HandPoint(kOffTable);
   panel.pokerTable = parts.pokerTable;

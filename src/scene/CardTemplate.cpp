@@ -3,13 +3,19 @@
 #include "cards/Poker.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
+#include "scene/PlayLayout.h"
 #include "scene/SceneKit.h"
 
 namespace scene {
 namespace {
 
-// The card art is drawn at this size.
-constexpr platform::Vec2 kCardSize{150, 210};
+using play_layout::kCardSize;
+constexpr float kHalfHeight = kCardSize.y / 2;
+// The price strip hangs under the card and the buttons under the strip.
+constexpr float kStripHeight = 36;
+constexpr float kStripY = -kHalfHeight - kStripHeight / 2;
+constexpr platform::Vec2 kButtonSize{160, 64};
+constexpr float kButtonY = kStripY - kStripHeight / 2 - 4 - kButtonSize.y / 2;
 constexpr platform::Color kInk{0.12f, 0.2f, 0.16f, 1};
 constexpr platform::Color kGold{0.98f, 0.84f, 0.45f, 1};
 constexpr platform::Color kCream{0.96f, 0.93f, 0.85f, 1};
@@ -23,7 +29,7 @@ platform::Text& Label(platform::GameObject& parent, const char* name, platform::
 // A button under the card; only one of the three shows at a time, so they share the place.
 platform::GameObject& CardButton(platform::GameObject& card, Poker& poker, const char* name,
                                  const char* caption, void (Poker::*handler)(), const char* handlerName) {
-  platform::Button& button = kit::AddButton(card, name, {0, -178}, {140, 60}, caption);
+  platform::Button& button = kit::AddButton(card, name, {0, kButtonY}, kButtonSize, caption);
   platform::OnClick(button, poker.handle<Poker>(), handler, handlerName);
   button.gameObject().SetActive(false);
   return button.gameObject();
@@ -36,26 +42,29 @@ void BuildCard(platform::GameObject& card) {
   kit::AddImage(card, nullptr);
   Poker& poker = card.AddComponent<Poker>();
 
-  platform::GameObject& badge = kit::Place(card, "LevelBadge", {0, 84}, {40, 32});
+  // The level sits in the free space at the top of the art, between the two corner indices.
+  platform::GameObject& badge = kit::Place(card, "LevelBadge", {0, kHalfHeight - 20}, {46, 34});
   kit::AddImage(badge, "ui/white", kInk).raycastTarget = false;
-  poker.levelText = Label(badge, "Level", {0, 0}, {40, 32}, 22, kGold).handle<platform::Text>();
+  poker.levelText = Label(badge, "Level", {0, 0}, {46, 34}, 24, kGold).handle<platform::Text>();
 
-  platform::GameObject& prices = kit::Place(card, "Prices", {0, -124}, {150, 34});
+  platform::GameObject& prices = kit::Place(card, "Prices", {0, kStripY}, {kCardSize.x, kStripHeight});
   kit::AddImage(prices, "ui/white", kShade).raycastTarget = false;
-  poker.buyText = Label(prices, "BuyPrice", {-38, 0}, {70, 34}, 24, kGold).handle<platform::Text>();
-  poker.sellText = Label(prices, "SellPrice", {38, 0}, {70, 34}, 24, kCream).handle<platform::Text>();
+  poker.buyText = Label(prices, "BuyPrice", {-42, 0}, {80, kStripHeight}, 26, kGold).handle<platform::Text>();
+  poker.sellText =
+      Label(prices, "SellPrice", {42, 0}, {80, kStripHeight}, 26, kCream).handle<platform::Text>();
 
-  poker.chips = Label(card, "Chips", {0, 0}, {120, 60}, 44, kGold).handle<platform::Text>();
+  poker.chips = Label(card, "Chips", {0, 0}, {140, 70}, 50, kGold).handle<platform::Text>();
 
   // Over the face and its labels while the card lies face down.
   platform::GameObject& back = kit::Place(card, "Back", {0, 0}, kCardSize);
   poker.IconBack = kit::AddImage(back, "ui/card_back").handle<platform::Image>();
   poker.IconBack->raycastTarget = false;
 
-  platform::GameObject& info = kit::Place(card, "Info", {0, 180}, {220, 110});
+  // Shown while the pointer is over the card, just above it.
+  platform::GameObject& info = kit::Place(card, "Info", {0, kHalfHeight + 64}, {240, 116});
   kit::AddImage(info, "ui/panel", kShade).raycastTarget = false;
-  poker.Name = Label(info, "Name", {0, 22}, {210, 44}, 32, kCream).handle<platform::Text>();
-  poker.description = Label(info, "Description", {0, -24}, {210, 40}, 26, kGold).handle<platform::Text>();
+  poker.Name = Label(info, "Name", {0, 24}, {224, 46}, 34, kCream).handle<platform::Text>();
+  poker.description = Label(info, "Description", {0, -26}, {224, 42}, 28, kGold).handle<platform::Text>();
   poker.Info = info.handle();
   info.SetActive(false);
 

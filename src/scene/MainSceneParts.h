@@ -3,6 +3,7 @@
 #include "platform/core/Handle.h"
 
 namespace platform {
+class Button;
 class GameObject;
 class World;
 }  // namespace platform
@@ -22,6 +23,7 @@ class JiesuanLoss;
 class GonggongTanchuang;
 class UIPanel;
 class UISuit;
+class SettingsPanel;
 
 namespace scene {
 
@@ -47,6 +49,8 @@ struct MainSceneParts {
   platform::Handle<MenuCanvas> menu;
   platform::GameObject* menuObject = nullptr;
   platform::Handle<HelpPanel> helpPanel;
+  platform::Button* menuSettings = nullptr;  // the menu's button that opens the settings panel
+  platform::Handle<SettingsPanel> settings;
 };
 
 // One builder per area, each in its own file, called in drawing order by BuildMainScene.
@@ -57,7 +61,10 @@ void BuildPiles(MainSceneParts& parts);
 void BuildHand(MainSceneParts& parts);
 void BuildScoring(MainSceneParts& parts);
 void BuildShop(MainSceneParts& parts);
+// The score panel along the top and the latest total in the middle of the table.
+void BuildScorePanel(MainSceneParts& parts);
 void BuildHandTypes(MainSceneParts& parts);
+// The upgrade panel and the won-level and lost-game panels.
 void BuildLevels(MainSceneParts& parts);
 void BuildPayout(MainSceneParts& parts);
 void BuildMenu(MainSceneParts& parts);
@@ -65,7 +72,8 @@ void BuildHelp(MainSceneParts& parts);
 void BuildPopups(MainSceneParts& parts);
 // The leaderboard store and the level-table loader; nothing drawn.
 void BuildRecords(MainSceneParts& parts);
-// The audio manager, and the mute toggle and volume slider drawn over the other areas.
+// The audio manager, and the settings panel with the mute toggle and the volume slider, drawn over
+// every other area.
 void BuildAudio(MainSceneParts& parts);
 // The draw pile's look, the card template and the references of the cards and piles.
 void BuildCards(MainSceneParts& parts);

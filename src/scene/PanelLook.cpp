@@ -1,5 +1,6 @@
 #include "scene/PanelLook.h"
 
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "scene/SceneKit.h"
 
@@ -8,11 +9,22 @@ namespace scene::look {
 platform::GameObject& SolidPanel(platform::GameObject& parent, std::string name, platform::Vec2 position,
                                  platform::Vec2 size) {
   platform::GameObject& panel = kit::Place(parent, std::move(name), position, size);
-  kit::AddImage(panel, "ui/panel");
+  kit::AddImage(kit::Place(panel, "Frame", {0, 0}, size), "ui/panel");
   // The picture lets a little of the table through; a second copy of it, same shape, all but hides it.
   platform::GameObject& inside = kit::Place(panel, "Inside", {0, 0}, size);
   kit::AddImage(inside, "ui/panel").raycastTarget = false;
   return panel;
+}
+
+void AddShade(platform::GameObject& panel, platform::Vec2 shown) {
+  const platform::Vec3 scale = panel.rect().localScale;
+  // Exactly the canvas' width, so that a panel waiting one slide (over 1070) aside shows none of it;
+  // any height, as the slides are sideways.
+  const platform::Vec2 size{platform::Canvas::kWidth / scale.x, 3 * platform::Canvas::kHeight / scale.y};
+  platform::GameObject& shade = kit::Place(panel, "Shade", {-shown.x / scale.x, -shown.y / scale.y}, size);
+  shade.rect().anchor = panel.rect().pivot;  // measured from the panel's own origin
+  kit::AddImage(shade, "ui/white", {0, 0, 0, 0.45f});
+  shade.SetSiblingIndex(0);
 }
 
 }  // namespace scene::look

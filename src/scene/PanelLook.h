@@ -13,8 +13,15 @@ inline constexpr platform::Color kGold{0.98f, 0.84f, 0.45f, 1};
 inline constexpr platform::Color kCream{0.96f, 0.93f, 0.85f, 1};
 inline constexpr platform::Color kRed{0.93f, 0.45f, 0.38f, 1};
 
-// A framed panel under `parent` at `position` (from the parent's centre), `size` wide and high.
+// A framed panel under `parent` at `position` (from the parent's centre), `size` wide and high. The
+// panel's own rectangle carries no picture: its frame is its first child, "Frame".
 platform::GameObject& SolidPanel(platform::GameObject& parent, std::string name, platform::Vec2 position,
                                  platform::Vec2 size);
+
+// Dims the whole canvas under `panel` and takes every tap that misses the panel, so nothing under
+// an open panel can be pressed. The shade is the panel's first child and moves with it: `shown` is
+// where the panel is shown, from the canvas centre, so the shade covers the canvas there and lies
+// off it wherever the panel waits a slide to the side. For a panel without a picture of its own.
+void AddShade(platform::GameObject& panel, platform::Vec2 shown);
 
 }  // namespace scene::look

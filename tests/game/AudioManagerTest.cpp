@@ -145,14 +145,17 @@ TEST_F(AudioTest, ButtonAndCardSoundsGoThroughTheLiveManagerOnly) {
 }
 
 TEST_F(AudioTest, TheMuteToggleHidesTheVolumeSliderEveryFrameAndTheSliderSetsTheLevel) {
-  auto& toggle = At<platform::Toggle>("Canvas/SoundToggle");
-  auto& slider = At<platform::Slider>("Canvas/VolumeSlider");
-  auto& fill = At<platform::Image>("Canvas/VolumeSlider/Fill");
-  auto& caption = At<platform::Text>("Canvas/SoundToggle/Text");
+  auto& toggle = At<platform::Toggle>("Canvas/Settings/SoundToggle");
+  auto& slider = At<platform::Slider>("Canvas/Settings/VolumeSlider");
+  auto& fill = At<platform::Image>("Canvas/Settings/VolumeSlider/Fill");
+  auto& caption = At<platform::Text>("Canvas/Settings/SoundToggle/Text");
   platform::GameObject& sliderObject = slider.gameObject();
+  platform::GameObject& panel = *world->FindByPath("Canvas/Settings");
+  EXPECT_FALSE(panel.activeSelf()) << "the settings panel waits to be opened";
+  panel.SetActive(true);
   ASSERT_FALSE(toggle.isOn());
   EXPECT_TRUE(sliderObject.activeSelf());
-  EXPECT_EQ(caption.text, "声音");
+  EXPECT_EQ(caption.text, "声音：开");
 
   slider.SetValue(0.25f);
   EXPECT_NEAR(Backend().masterGain(), 0.25f, 1e-4);
@@ -162,7 +165,7 @@ TEST_F(AudioTest, TheMuteToggleHidesTheVolumeSliderEveryFrameAndTheSliderSetsThe
   toggle.OnPointerClick({});  // mute
   EXPECT_EQ(MasterDecibels(), -80.0f);
   EXPECT_EQ(Backend().masterGain(), 0.0f);
-  EXPECT_EQ(caption.text, "静音");
+  EXPECT_EQ(caption.text, "声音：关");
   Step();
   EXPECT_FALSE(sliderObject.activeSelf());
   sliderObject.SetActive(true);  // whatever shows it, the next frame hides it again
@@ -176,18 +179,24 @@ TEST_F(AudioTest, TheMuteToggleHidesTheVolumeSliderEveryFrameAndTheSliderSetsThe
   sliderObject.SetActive(false);
   Step();
   EXPECT_TRUE(sliderObject.activeSelf());
+  // The step buttons beside the slider, for fingers and keys.
+  world->FindByPath("Canvas/Settings/VolumeSlider/Louder")->GetComponent<platform::Button>()->Click();
+  EXPECT_NEAR(Backend().masterGain(), 0.35f, 1e-4);
+  world->FindByPath("Canvas/Settings/VolumeSlider/Quieter")->GetComponent<platform::Button>()->Click();
+  EXPECT_NEAR(Backend().masterGain(), 0.25f, 1e-4);
 
   // A reloaded scene's controls show the level the player left, and reach the surviving manager.
   world->LoadSceneNow("Audio");
   Step();
-  auto& newToggle = At<platform::Toggle>("Canvas/SoundToggle");
+  world->FindByPath("Canvas/Settings")->SetActive(true);
+  auto& newToggle = At<platform::Toggle>("Canvas/Settings/SoundToggle");
   EXPECT_FALSE(newToggle.isOn());
-  EXPECT_NEAR(At<platform::Slider>("Canvas/VolumeSlider").value(), 0.25f, 1e-4);
+  EXPECT_NEAR(At<platform::Slider>("Canvas/Settings/VolumeSlider").value(), 0.25f, 1e-4);
   newToggle.OnPointerClick({});
   EXPECT_EQ(Backend().masterGain(), 0.0f);
   world->LoadSceneNow("Audio");
-  EXPECT_TRUE(At<platform::Toggle>("Canvas/SoundToggle").isOn()) << "still muted after a reload";
-  EXPECT_FALSE(world->FindByPath("Canvas/VolumeSlider")->activeSelf());
+  EXPECT_TRUE(At<platform::Toggle>("Canvas/Settings/SoundToggle").isOn()) << "still muted after a reload";
+  EXPECT_FALSE(world->FindByPath("Canvas/Settings/VolumeSlider")->activeSelf());
   EXPECT_EQ(log->Count(LogLevel::Error), 0);
 }
 
