@@ -18,11 +18,14 @@ std::string Usage() {
   return "usage: siji [--headless] [--seed N] [--data-dir DIR] [--assets DIR] [--frame-time SECONDS]\n"
          "            [--screenshot FILE [--screenshot-frames N]] [--script FILE] "
          "[--exit-after-first-frame]\n"
+         "            [--simulate GAMES]\n"
          "Without --headless the game opens a window. --screenshot writes the frame after N frames\n"
          "(stepped by --frame-time each) as a PNG and exits; --script runs automation commands,\n"
          "including {\"cmd\":\"screenshot\",\"file\":...}, against the window. --exit-after-first-frame\n"
          "prints \"first-frame SECONDS\" (wall clock, since 1970) when the first frame is shown, and "
-         "exits.\n";
+         "exits.\n"
+         "--simulate plays that many whole games with the bot, without a window and as fast as they run\n"
+         "(--seed, default 1; --frame-time, default 1/30), and prints a report.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -54,6 +57,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--frame-time") {
       if (!value(v) || !ParseNumber(v, o.frameTime) || !(o.frameTime > 0 && o.frameTime <= 1))
         return error.empty() ? (error = "bad --frame-time: " + v, std::nullopt) : std::nullopt;
+      o.frameTimeGiven = true;
     } else if (a == "--screenshot") {
       std::string file;
       if (!value(file)) return std::nullopt;
@@ -64,6 +68,11 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
       std::string file;
       if (!value(file)) return std::nullopt;
       o.script = file;
+    } else if (a == "--simulate") {
+      int games = 0;
+      if (!value(v) || !ParseNumber(v, games) || games < 1)
+        return error.empty() ? (error = "bad --simulate: " + v, std::nullopt) : std::nullopt;
+      o.simulate = games;
     } else if (a == "--screenshot-frames") {
       if (!value(v) || !ParseNumber(v, o.screenshotFrames) || o.screenshotFrames < 0)
         return error.empty() ? (error = "bad --screenshot-frames: " + v, std::nullopt) : std::nullopt;

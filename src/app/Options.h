@@ -15,6 +15,9 @@ struct Options {
   std::optional<std::string> dataDir;
   std::string assetsDir;
   float frameTime = 1.0f / 60.0f;
+  bool frameTimeGiven = false;
+  // Plays this many whole games with the bot, without a window, and prints a report.
+  std::optional<int> simulate;
   std::optional<std::string> screenshot;
   int screenshotFrames = 10;
   // Automation commands (JSON lines, as headless) run against the window; "-" reads standard input.

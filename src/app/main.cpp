@@ -14,6 +14,7 @@
 #include "platform/util/Log.h"
 #include "platform/util/Random.h"
 #include "scene/Scenes.h"
+#include "sim/Simulation.h"
 
 #ifdef SIJI_HAVE_SDL
 #include "app/GameKeys.h"
@@ -37,6 +38,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   platform::Resources::SetRoot(options->assetsDir.empty() ? SIJI_ASSETS_DIR : options->assetsDir);
+  if (options->simulate) {
+    // Whole games with the bot, as fast as they run; their scores go to a folder of their own.
+    sim::SimulationOptions run;
+    run.games = *options->simulate;
+    run.seed = options->seedGiven ? options->seed : 1;
+    if (options->frameTimeGiven) run.frameTime = options->frameTime;
+    std::cout << sim::FormatReport(sim::Simulate(run)) << std::flush;
+    return 0;
+  }
   if (options->dataDir) platform::Files::SetDataFolderOverride(*options->dataDir);
   if (options->seedGiven) platform::Random::Shared().Seed(options->seed);
 

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "cards/Suit.h"
+
+namespace sim {
+
+// What the player knows of a card: its season, its value and the chips it would bring.
+struct HandCard {
+  int32_t suit = 0;
+  int32_t value = 0;
+  int32_t chips = 0;
+};
+
+// The hand-type table as numbers, read once so that scoring a selection costs no map lookups.
+struct ScoreTable {
+  std::array<int32_t, kSuitCount> chips{};
+  std::array<int32_t, kSuitCount> mult{};
+
+  // The game's current table (its chips and multipliers by hand type).
+  static ScoreTable FromGame();
+  int32_t Chips(Suit s) const { return chips[static_cast<size_t>(s)]; }
+  int32_t Mult(Suit s) const { return mult[static_cast<size_t>(s)]; }
+};
+
+// A selection of hand cards and what playing it scores.
+struct Choice {
+  uint32_t mask = 0;  // bit i: hand card i is selected
+  Suit suit = Suit::None;
+  int32_t points = 0;
+  int cards = 0;
+};
+
+// The selection of at most five cards that scores most, judged by the game's own rules; among equal
+// scores the one with fewer cards, so that more stay in the hand. An empty hand gives an empty choice.
+Choice BestChoice(std::span<const HandCard> hand, const ScoreTable& table);
+
+// What playing exactly the cards in `mask` would score.
+Choice Score(std::span<const HandCard> hand, uint32_t mask, const ScoreTable& table);
+
+// The best plays of a shopping hand and of the hands one purchase would make of it. Judged together:
+// the selections a purchase leaves alone are judged once, for the hand, not again for every offer.
+class PurchaseChoices {
+ public:
+  PurchaseChoices(std::span<const HandCard> hand, const ScoreTable& table);
+
+  // The best play of the hand as it is.
+  int32_t best() const { return best_; }
+
+  // The best plays with `card` bought: added to the hand (which must then have room), or taking the
+  // place of hand card h, for each h.
+  struct WithCard {
+    int32_t added = 0;
+    std::array<int32_t, 6> replacing{};
+  };
+  WithCard With(const HandCard& card) const;
+
+ private:
+  std::span<const HandCard> hand_;
+  const ScoreTable& table_;
+  int32_t best_ = 0;
+  std::array<int32_t, 6> bestWithout_{};  // the best play that leaves hand card h out
+};
+
+}  // namespace sim

@@ -1,0 +1,288 @@
+#include "sim/Outlook.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "cards/Poker.h"
+
+namespace sim {
+
+namespace {
+
+constexpr int kSeasons = 4;
+constexpr int kLowest = 2;
+constexpr int kHighest = 14;
+constexpr int kValues = kHighest + 1;
+constexpr int kRun = 4;   // a straight is four values in a row
+constexpr int kFive = 5;  // the five-card hand types
+constexpr int kDeckSize = 52;
+constexpr int kOffer = 3;                    // cards a fresh offer shows
+constexpr int kTypicalPrice = 2;             // what the bot expects a missing card to cost
+constexpr int kMostMissing = 3;              // hands further away than this are not worth counting on
+constexpr double kAverageChips = 95.0 / 13;  // base chips of a card of unknown value
+// A hand still to be found is never as sure as one already held, however good its odds.
+constexpr double kUnfound = 0.9;
+
+// The hand's cards sorted into what the hand types ask for; chips highest first.
+struct Tally {
+  struct Group {
+    int count = 0;
+    std::array<int32_t, 6> chips{};
+    void Add(int32_t c) {
+      size_t i = static_cast<size_t>(count++);
+      chips[i] = c;
+      for (; i > 0 && chips[i] > chips[i - 1]; --i) std::swap(chips[i], chips[i - 1]);
+    }
+    // The sum of the best `n` (at most count).
+    int32_t Top(int n) const {
+      int32_t s = 0;
+      for (int i = 0; i < std::min(n, count); ++i) s += chips[static_cast<size_t>(i)];
+      return s;
+    }
+  };
+  std::array<Group, kValues> byValue;
+  std::array<Group, kSeasons> bySeason;
+  std::array<std::array<int32_t, kValues>, kSeasons> card{};  // chips + 1 of the card held, 0 when none
+  int size = 0;
+
+  explicit Tally(std::span<const HandCard> hand) {
+    for (const HandCard& c : hand) {
+      if (c.value < 0 || c.value >= kValues || c.suit < 0 || c.suit >= kSeasons) continue;
+      byValue[static_cast<size_t>(c.value)].Add(c.chips);
+      bySeason[static_cast<size_t>(c.suit)].Add(c.chips);
+      auto& held = card[static_cast<size_t>(c.suit)][static_cast<size_t>(c.value)];
+      held = std::max(held, c.chips + 1);
+      ++size;
+    }
+  }
+};
+
+// The chance of finding every missing card within the offers the money pays for; `pool[i]` is how
+// many cards of the pile would do for the i-th missing one.
+class Search {
+ public:
+  Search(int32_t money, const Pile& pile) : money_(money), pile_(pile) {}
+
+  const Pile& pile() const { return pile_; }
+
+  double Chance(const int* pool, int missing) const {
+    if (pile_.total <= 0) return 0;
+    double p = 1;
+    for (int i = 0; i < missing; ++i) {
+      if (pool[i] <= 0) return 0;
+      p *= Found(std::min({pool[i], pile_.total, kDeckSize}), missing);
+    }
+    return p;
+  }
+
+ private:
+  // The chance that one of `pool` cards shows up while `missing` cards are still to be bought.
+  double Found(int pool, int missing) const {
+    double& known = found_[static_cast<size_t>(missing)][static_cast<size_t>(pool)];
+    if (known < 0) {
+      const int offers = std::max(0, money_ - kTypicalPrice * missing - 1);
+      const double perLook = static_cast<double>(pool) / pile_.total;
+      known = 1 - std::pow(1 - perLook, static_cast<double>(offers * kOffer));
+    }
+    return known;
+  }
+
+  int32_t money_;
+  const Pile& pile_;
+  mutable std::array<std::array<double, kDeckSize + 1>, kMostMissing + 1> found_ = Unknown();
+
+  static std::array<std::array<double, kDeckSize + 1>, kMostMissing + 1> Unknown() {
+    std::array<std::array<double, kDeckSize + 1>, kMostMissing + 1> a;
+    for (auto& row : a) row.fill(-1);
+    return a;
+  }
+};
+
+class Judging {
+ public:
+  Judging(const Tally& tally, const Search& search, int32_t target, const ScoreTable& table, Outlook& out)
+      : t_(tally), pile_(search.pile()), search_(search), target_(target), table_(table), out_(out) {}
+
+  // An unfinished hand of type `s` whose counting cards bring `chips`, lacking `missing` cards.
+  void Consider(Suit s, double chips, int missing, const int* pool) {
+    if (missing < 1 || missing > kMostMissing) return;
+    const double chance = kUnfound * search_.Chance(pool, missing);
+    if (chance <= 0) return;
+    const double points = (table_.Chips(s) + chips) * table_.Mult(s);
+    if (points >= target_) out_.success = std::max(out_.success, chance);
+    out_.points = std::max(out_.points, chance * points);
+  }
+
+  void Flushes() {
+    for (int s = 0; s < kSeasons; ++s) {
+      const auto& g = t_.bySeason[static_cast<size_t>(s)];
+      const int held = std::min(g.count, kFive);
+      const int missing = kFive - held;
+      int pool[kMostMissing];
+      for (int i = 0; i < kMostMissing; ++i) pool[i] = pile_.ofSeason[static_cast<size_t>(s)] - i;
+      Consider(Suit::Flush, g.Top(kFive) + missing * kAverageChips, missing, pool);
+    }
+  }
+
+  // Four values in a row and any fifth card; in one season and a fifth of that season, the same run
+  // is the rarer hand.
+  void Straights() {
+    for (int low = kLowest; low + kRun - 1 <= kHighest; ++low) {
+      int missing = 0;
+      double chips = 0;
+      int pool[kMostMissing + 2];
+      int usedOfLow = 0;
+      for (int v = low; v < low + kRun; ++v) {
+        const auto& g = t_.byValue[static_cast<size_t>(v)];
+        if (g.count > 0) {
+          chips += g.chips[0];
+          ++usedOfLow;
+        } else {
+          if (missing < kMostMissing + 1) pool[missing] = pile_.ofValue[static_cast<size_t>(v)];
+          ++missing;
+          chips += Poker::BaseChips(v);
+        }
+      }
+      // The fifth card: the best card the run does not use.
+      int32_t fifth = -1;
+      for (int v = kLowest; v <= kHighest; ++v) {
+        const auto& g = t_.byValue[static_cast<size_t>(v)];
+        const bool inRun = v >= low && v < low + kRun;
+        const int spare = inRun ? g.count - 1 : g.count;
+        if (spare > 0) fifth = std::max(fifth, g.chips[inRun ? 1 : 0]);
+      }
+      if (fifth >= 0) {
+        chips += fifth;
+      } else {
+        if (missing < kMostMissing + 1) pool[missing] = pile_.total;
+        ++missing;
+        chips += kAverageChips;
+      }
+      Consider(Suit::Straight, chips, missing, pool);
+      for (int s = 0; s < kSeasons; ++s) SeasonRun(s, low);
+    }
+  }
+
+  void SeasonRun(int s, int low) {
+    const auto& row = t_.card[static_cast<size_t>(s)];
+    int missing = 0;
+    double chips = 0;
+    int pool[kMostMissing + 2];
+    for (int v = low; v < low + kRun; ++v) {
+      if (row[static_cast<size_t>(v)] > 0) {
+        chips += row[static_cast<size_t>(v)] - 1;
+      } else {
+        if (missing <= kMostMissing)
+          pool[missing] = pile_.card[static_cast<size_t>(s)][static_cast<size_t>(v)];
+        if (++missing > kMostMissing) return;
+        chips += Poker::BaseChips(v);
+      }
+    }
+    int32_t fifth = -1;
+    for (int v = kLowest; v <= kHighest; ++v)
+      if ((v < low || v >= low + kRun) && row[static_cast<size_t>(v)] > 0)
+        fifth = std::max(fifth, row[static_cast<size_t>(v)] - 1);
+    if (fifth >= 0) {
+      chips += fifth;
+    } else {
+      // Any other card of the season; the run's own missing ones are counted above.
+      if (missing <= kMostMissing) pool[missing] = pile_.ofSeason[static_cast<size_t>(s)] - missing;
+      ++missing;
+      chips += kAverageChips;
+    }
+    Consider(Suit::SF, chips, missing, pool);
+  }
+
+  // Groups of one value: three and four of a kind, and the full house, two pairs and pair built on
+  // the values the hand holds.
+  void Groups() {
+    for (int v = kLowest; v <= kHighest; ++v) {
+      const auto& g = t_.byValue[static_cast<size_t>(v)];
+      if (g.count == 0) continue;
+      Kind(Suit::Four, v, 4);
+      Kind(Suit::Three, v, 3);
+      Kind(Suit::Pair, v, 2);
+      for (int w = kLowest; w <= kHighest; ++w) {
+        if (w == v || t_.byValue[static_cast<size_t>(w)].count == 0) continue;
+        Two(Suit::FullHouse, v, 3, w, 2);
+        if (w > v) Two(Suit::TwoPair, v, 2, w, 2);
+      }
+    }
+  }
+
+ private:
+  // `size` cards of value v; the missing ones are those of its other seasons.
+  void Kind(Suit s, int v, int size) {
+    const auto& g = t_.byValue[static_cast<size_t>(v)];
+    const int missing = std::max(0, size - g.count);
+    int pool[kMostMissing];
+    for (int i = 0; i < std::min(missing, kMostMissing); ++i)
+      pool[i] = pile_.ofValue[static_cast<size_t>(v)] - i;
+    Consider(s, g.Top(size) + missing * Poker::BaseChips(v), missing, pool);
+  }
+
+  void Two(Suit s, int v, int sizeV, int w, int sizeW) {
+    const auto& a = t_.byValue[static_cast<size_t>(v)];
+    const auto& b = t_.byValue[static_cast<size_t>(w)];
+    const int lackA = std::max(0, sizeV - a.count);
+    const int lackB = std::max(0, sizeW - b.count);
+    const int missing = lackA + lackB;
+    if (missing > kMostMissing) return;
+    int pool[kMostMissing];
+    int k = 0;
+    for (int i = 0; i < lackA; ++i) pool[k++] = pile_.ofValue[static_cast<size_t>(v)] - i;
+    for (int i = 0; i < lackB; ++i) pool[k++] = pile_.ofValue[static_cast<size_t>(w)] - i;
+    const double chips =
+        a.Top(sizeV) + lackA * Poker::BaseChips(v) + b.Top(sizeW) + lackB * Poker::BaseChips(w);
+    Consider(s, chips, missing, pool);
+  }
+
+  const Tally& t_;
+  const Pile& pile_;
+  const Search& search_;
+  int32_t target_;
+  const ScoreTable& table_;
+  Outlook& out_;
+};
+
+}  // namespace
+
+bool Outlook::BetterThan(const Outlook& other) const {
+  constexpr double kChanceStep = 1e-9;
+  constexpr double kPointStep = 0.5;
+  if (success > other.success + kChanceStep) return true;
+  if (success < other.success - kChanceStep) return false;
+  return points > other.points + kPointStep;
+}
+
+void Pile::Add(int32_t suit, int32_t value) {
+  if (suit < 0 || suit >= kSeasons || value < 0 || value >= kValues) return;
+  const auto s = static_cast<size_t>(suit);
+  const auto v = static_cast<size_t>(value);
+  card[s][v] += 1;
+  ofValue[v] += 1;
+  ofSeason[s] += 1;
+  total += 1;
+}
+
+Outlook Judge(std::span<const HandCard> hand, int32_t best, int32_t money, int32_t target,
+              const ScoreTable& table, const Pile& pile) {
+  Outlook out;
+  out.best = best;
+  out.points = best;
+  if (best >= target) {
+    // Made: only a better play is worth more now.
+    out.success = 1;
+    return out;
+  }
+  const Tally tally(hand);
+  const Search search(money, pile);
+  Judging judging(tally, search, target, table, out);
+  judging.Flushes();
+  judging.Straights();
+  judging.Groups();
+  return out;
+}
+
+}  // namespace sim

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "sim/HandChoice.h"
+
+namespace sim {
+
+// The cards fresh offers can bring: what the draw pile holds, by season and value. The bot remembers
+// the cards it has seen leave play, so it knows this much, though not the pile's order.
+struct Pile {
+  static constexpr int kSeasons = 4;
+  static constexpr int kValues = 15;
+  std::array<std::array<int, kValues>, kSeasons> card{};
+  std::array<int, kValues> ofValue{};
+  std::array<int, kSeasons> ofSeason{};
+  int total = 0;
+
+  // A card of (suit, value) lies in the pile; cards outside the tables are not counted.
+  void Add(int32_t suit, int32_t value);
+};
+
+// How a shopping hand looks to the bot: the chance of reaching the level's target with it, and the
+// points it can expect. A hand is judged by its best play now and by the hands it could still grow
+// into with the money left: a flush or a straight that lacks a card, a pair that could become three
+// of a kind, and so on.
+struct Outlook {
+  double success = 0;  // 1 when the best play already reaches the target
+  double points = 0;   // the best of the play now and each unfinished hand's points times its chance
+  int32_t best = 0;    // the best play now
+
+  // Ranked by the chance of reaching the target first: a level missed ends the game, and points above
+  // the target win nothing more.
+  bool BetterThan(const Outlook& other) const;
+};
+
+// Judges `hand`, whose best play scores `best`, with `money` left to spend on fresh offers from `pile`
+// and on purchases, against `target`. A hand that reaches the target is judged by its best play alone.
+Outlook Judge(std::span<const HandCard> hand, int32_t best, int32_t money, int32_t target,
+              const ScoreTable& table, const Pile& pile);
+
+}  // namespace sim
