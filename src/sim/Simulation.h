@@ -29,7 +29,7 @@ struct GameResult {
   uint64_t frames = 0;
   bool stuck = false;
   std::string stuckAt;  // what the game showed when it was ended
-  int errorLines = 0;   // error lines the game logged, beyond the fresh data folder's missing file
+  int errorLines = 0;   // error lines beyond those every healthy game writes
 };
 
 struct SimulationReport {
