@@ -1,6 +1,8 @@
 #include "app/WindowScript.h"
 
 #ifdef SIJI_HAVE_SDL
+#include <SDL.h>
+
 #include <istream>
 #include <ostream>
 #include <string>
@@ -20,6 +22,25 @@ int RunWindowScript(platform::World& world, sdlfront::SdlFrontEnd& window, float
     const std::string file = request["file"].get<std::string>();
     if (!window.SaveScreenshot(file)) throw headless::CommandError("could not write " + file);
     return {{"file", file}};
+  });
+  // A key pressed and let go on the window, as the player would press it.
+  runner.AddCommand("key", [&window](const nlohmann::json& request) -> nlohmann::json {
+    if (!request.contains("key") || !request["key"].is_string())
+      throw headless::CommandError("key needs a key");
+    const std::string name = request["key"].get<std::string>();
+    const SDL_Keycode code = SDL_GetKeyFromName(name.c_str());
+    if (code == SDLK_UNKNOWN) throw headless::CommandError("no key named " + name);
+    for (const Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+      SDL_Event e{};
+      e.type = type;
+      e.key.windowID = SDL_GetWindowID(window.window());
+      e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+      e.key.keysym.sym = code;
+      e.key.keysym.scancode = SDL_GetScancodeFromKey(code);
+      SDL_PushEvent(&e);
+    }
+    window.PumpEvents();
+    return {{"key", name}};
   });
   // Hands the window to its own frame loop, as a player has it, for some seconds or until it closes.
   bool handOver = false;
