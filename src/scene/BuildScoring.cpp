@@ -31,16 +31,16 @@ void BuildScoring(MainSceneParts& parts) {
       kit::Place(*parts.canvas, "Scoring", FromCentre(kScoringCentre), kScoringSize);
   kit::AddImage(strip, "ui/panel", {1, 1, 1, 0.92f});
 
-  panel.level = Label(strip, "Level", {-290, 76}, {440, 40}, "本手牌型", 30, kCream);
-  panel.suit = Label(strip, "Suit", {-290, 26}, {460, 66}, "", 54, kGold);
+  panel.level = Label(strip, "Level", {-290, 82}, {440, 40}, "本手牌型", 30, kCream);
+  panel.suit = Label(strip, "Suit", {-290, 24}, {460, 66}, "", 54, kGold);
   // Chips end at the sign and the multiplier starts after it, however many digits either has.
-  panel.chips = Label(strip, "Chips", {-395, -60}, {190, 84}, "0", 64, kBlue);
+  panel.chips = Label(strip, "Chips", {-410, -60}, {220, 84}, "0", 64, kBlue);
   panel.chips->alignment = platform::HAlign::Right;
   Label(strip, "Times", {-270, -60}, {60, 84}, "×", 52, kCream);
   panel.mult = Label(strip, "Mult", {-145, -60}, {190, 84}, "0", 64, kRed);
   panel.mult->alignment = platform::HAlign::Left;
 
-  Label(strip, "TotalTitle", {125, 76}, {260, 40}, "总分", 30, kCream);
+  Label(strip, "TotalTitle", {125, 82}, {260, 40}, "总分", 30, kCream);
   panel.total = Label(strip, "Total", {125, 24}, {260, 66}, "0", 56, kGold);
   panel.money = Label(strip, "Money", {125, -60}, {260, 60}, "$10/20", 42, kGold);
 
