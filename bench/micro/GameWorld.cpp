@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/resources/Resources.h"
@@ -15,7 +16,7 @@ namespace bench {
 GameWorld::GameWorld()
     : scratch_(std::filesystem::temp_directory_path() / ("siji_bench_" + std::to_string(getpid()))) {
   platform::Statics::ResetAll();
-  platform::Log::SetEchoToStderr(false);
+  platform::Log::SetEchoToStderr(getenv("SIJI_BENCH_LOG") != nullptr);
   std::filesystem::remove_all(scratch_);
   std::filesystem::create_directories(scratch_);
   platform::Resources::SetRoot(SIJI_ASSETS_DIR);

@@ -54,6 +54,7 @@ TEST_F(LifecycleTest, InactiveObjectsWakeOnFirstActivationAndComponentsMadeMidFr
    public:
     std::vector<std::string>* journal = nullptr;
     bool spawned = false;
+
    protected:
     void Update(float) override {
       if (spawned) return;
@@ -84,6 +85,7 @@ TEST_F(LifecycleTest, DestructionWaitsForTheEndOfTheFrameThenHandlesDie) {
    public:
     platform::Handle<GameObject> child;
     bool* childAliveAfterDestroy = nullptr;
+
    protected:
     void Update(float) override {
       world().Destroy(gameObject());
@@ -158,6 +160,45 @@ TEST_F(LifecycleTest, LookupsFindOnlyActiveObjects) {
   b.SetActive(false);
   EXPECT_EQ(world.FindWithTag("T"), nullptr);
   EXPECT_EQ(world.FindObjectOfType<Recorder>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// Activity in the hierarchy follows every ancestor, through hiding and moving, and decides who
+// updates.
+TEST_F(LifecycleTest, ActivityFollowsAncestorsThroughHidingAndMoving) {
+  World world;
+  GameObject& top = world.CreateObject("top");
+  GameObject& middle = world.CreateObject("middle", &top);
+  GameObject& leaf = world.CreateObject("leaf", &middle);
+  leaf.AddComponent<Recorder>(&journal, "L");
+  GameObject& shelf = world.CreateObject("shelf");
+  shelf.SetActive(false);
+  world.Step(kDt);
+  journal.clear();
+
+  top.SetActive(false);
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  middle.SetActive(false);
+  top.SetActive(true);
+  EXPECT_FALSE(leaf.activeInHierarchy()) << "its parent is still hidden";
+  middle.SetActive(true);
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  world.Step(kDt);
+  EXPECT_THAT(journal, ElementsAre("L.OnDisable", "L.OnEnable", "L.Update"));
+
+  journal.clear();
+  middle.SetParent(&shelf);  // under a hidden object
+  EXPECT_FALSE(leaf.activeInHierarchy());
+  GameObject& late = world.CreateObject("late", &leaf);
+  EXPECT_FALSE(late.activeInHierarchy()) << "made under a hidden branch";
+  world.Step(kDt);
+  shelf.SetActive(true);
+  EXPECT_TRUE(late.activeInHierarchy());
+  world.Step(kDt);
+  EXPECT_THAT(journal, ElementsAre("L.OnDisable", "L.OnEnable", "L.Update"));
 }
 
 }  // namespace

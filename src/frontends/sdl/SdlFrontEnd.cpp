@@ -205,8 +205,11 @@ void SdlFrontEnd::HandleEvent(const SDL_Event& e) {
 }
 
 void SdlFrontEnd::PumpEvents() {
+  // One look at the window system per frame: SDL_PollEvent would ask it again for every event,
+  // and once more to find the queue empty.
+  SDL_PumpEvents();
   SDL_Event e;
-  while (SDL_PollEvent(&e)) HandleEvent(e);
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleEvent(e);
 }
 
 void SdlFrontEnd::Draw() {

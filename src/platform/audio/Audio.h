@@ -92,6 +92,7 @@ class AudioSystem {
 // An audio source: one voice that plays one clip at a time.
 class AudioSource : public Component {
  public:
+  AudioSource() : Component(NoFrameHooks{}) {}
   ClipRef clip;
   bool loop = false;
 

@@ -70,6 +70,12 @@ class Component {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
+  // For the engine's own parts that never start or update (layout rectangles, widgets, sound
+  // sources): the frame's start and update walks leave them out, as most objects carry nothing
+  // else. A class made this way must not override Start or Update.
+  struct NoFrameHooks {};
+  explicit Component(NoFrameHooks) : frameHooks_(false) {}
+
  private:
   friend class GameObject;
   friend class World;
@@ -81,6 +87,7 @@ class Component {
   bool awoken_ = false;
   bool started_ = false;
   bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
+  bool frameHooks_ = true;        // takes part in the start and update phases
 };
 
 }  // namespace platform

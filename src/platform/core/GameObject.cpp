@@ -4,6 +4,7 @@
 
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
 #include "platform/util/Log.h"
 
 namespace platform {
@@ -14,10 +15,9 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
 
 GameObject::~GameObject() = default;
 
-bool GameObject::activeInHierarchy() const {
-  for (const GameObject* o = this; o; o = o->parent_)
-    if (!o->activeSelf_) return false;
-  return true;
+void GameObject::RefreshHierarchy() {
+  activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
+  for (auto& child : children_) child->RefreshHierarchy();
 }
 
 GameObject& GameObject::root() {
@@ -36,6 +36,7 @@ void GameObject::SetActive(bool active) {
   if (activeSelf_ == active) return;
   const bool parentActive = !parent_ || parent_->activeInHierarchy();
   activeSelf_ = active;
+  RefreshHierarchy();
   if (parentActive && live_) DeliverActivation(active);
 }
 
@@ -111,6 +112,7 @@ void GameObject::SetParent(GameObject* newParent) {
   if (!self) return;
   parent_ = newParent;
   (newParent ? newParent->children_ : world_->roots_).push_back(std::move(self));
+  RefreshHierarchy();
   if (newParent) surviveSceneLoads_ = false;
   const bool nowActive = activeInHierarchy();
   if (live_ && wasActive != nowActive) DeliverActivation(nowActive);
@@ -119,6 +121,7 @@ void GameObject::SetParent(GameObject* newParent) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
+  if (!graphic_) graphic_ = dynamic_cast<Graphic*>(&c);
   components_.push_back(std::move(component));
   world_->Register(c);
   if (live_ && activeInHierarchy()) DeliverActivationToComponent(c, true);

@@ -10,6 +10,7 @@
 
 namespace platform {
 
+class Graphic;
 class RectTransform;
 class World;
 
@@ -29,7 +30,9 @@ class GameObject {
   void SetTag(std::string tag) { tag_ = std::move(tag); }
 
   bool activeSelf() const { return activeSelf_; }
-  bool activeInHierarchy() const;
+  // Active itself and every ancestor active; kept up to date by SetActive and SetParent, as the
+  // frame asks it of every component.
+  bool activeInHierarchy() const { return activeInHierarchy_; }
   // Shows or hides the object. Components of objects that become active get Awake/OnEnable,
   // those that become inactive get OnDisable and lose their routines, depth first, at once.
   void SetActive(bool active);
@@ -91,6 +94,8 @@ class GameObject {
     return nullptr;
   }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // The first drawn component (image or text) attached, if any; the draw list starts from it.
+  Graphic* graphic() const { return graphic_; }
 
   // The names from the root down, joined by "/". A name shared by earlier siblings gets "#k"
   // (the k-th repeat), so every live object has a path of its own.
@@ -103,12 +108,14 @@ class GameObject {
   void Attach(std::unique_ptr<Component> component);
   void DeliverActivation(bool nowActive);
   void DeliverActivationToComponent(Component& c, bool nowActive);
+  void RefreshHierarchy();
   std::unique_ptr<GameObject> DetachFromParent();
 
   World* world_;
   std::string name_;
   std::string tag_;
   bool activeSelf_ = true;
+  bool activeInHierarchy_ = true;
   bool live_ = false;  // built and awake-able; false while a scene or template is still building it
   bool destroyQueued_ = false;
   bool surviveSceneLoads_ = false;
@@ -116,6 +123,7 @@ class GameObject {
   std::vector<std::unique_ptr<GameObject>> children_;
   std::vector<std::unique_ptr<Component>> components_;
   RectTransform* rect_ = nullptr;
+  Graphic* graphic_ = nullptr;
   Lifetime life_;
 };
 

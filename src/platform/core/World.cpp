@@ -68,6 +68,7 @@ GameObject& World::CreateObject(std::string name, GameObject* parent) {
   auto object = std::make_unique<GameObject>(*this, std::move(name));
   GameObject& ref = *object;
   ref.parent_ = parent;
+  ref.activeInHierarchy_ = !parent || parent->activeInHierarchy_;
   (parent ? parent->children_ : roots_).push_back(std::move(object));
   if (building_ == 0 && (!parent || parent->live_)) Wake(ref);
   return ref;
@@ -145,6 +146,10 @@ void World::ForEachObject(const std::function<void(GameObject&)>& fn) const {
 void World::Register(Component& c) {
   c.order_ = nextOrder_++;
   components_.push_back(&c);
+  if (c.frameHooks_) {
+    updating_.push_back(&c);
+    unstarted_.push_back(&c);
+  }
 }
 
 // ---- frames ----
@@ -168,20 +173,23 @@ void World::Step(float deltaTime) {
 
 void World::RunStartPhase() {
   // Components created during this phase start next frame, so the walk is bounded here.
-  const size_t n = components_.size();
+  const size_t n = unstarted_.size();
+  bool anyStarted = false;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = unstarted_[i];
     if (c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
+    anyStarted = true;
     Guarded("Start", c, [c] { c->Start(); });
   }
+  if (anyStarted) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 void World::RunUpdatePhase() {
-  const size_t n = components_.size();
+  const size_t n = updating_.size();
   const float dt = deltaTime_;
   for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
+    Component* c = updating_[i];
     if (!c->started_ || !c->isActiveAndEnabled()) continue;
     Guarded("Update", c, [c, dt] { c->Update(dt); });
   }
@@ -272,6 +280,10 @@ void World::DestroyNow(GameObject& object) {
     for (auto& c : o.components_) {
       c->life_.End();
       std::erase(components_, c.get());
+      if (c->frameHooks_) {
+        std::erase(updating_, c.get());
+        std::erase(unstarted_, c.get());
+      }
     }
     o.life_.End();
     for (auto& child : o.children_) endLives(*child);

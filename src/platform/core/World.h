@@ -141,6 +141,8 @@ class World {
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // live components in creation order
+  std::vector<Component*> updating_;    // those with frame hooks, in creation order
+  std::vector<Component*> unstarted_;   // those with frame hooks that have not started yet
   std::vector<std::unique_ptr<Running>> routines_;
   std::vector<Handle<GameObject>> destroyQueue_;
   std::map<std::string, SceneBuilder, std::less<>> scenes_;

@@ -10,6 +10,8 @@ namespace platform {
 // anchor point inside its parent's rectangle.
 class RectTransform : public Component {
  public:
+  RectTransform() : Component(NoFrameHooks{}) {}
+
   Vec2 anchoredPosition;
   Vec2 sizeDelta;           // width and height
   Vec2 anchor{0.5f, 0.5f};  // where in the parent (0..1 on each axis) the position is measured from

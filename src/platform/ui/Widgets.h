@@ -37,6 +37,7 @@ class IPointerExitHandler {
 // The root of the drawn tree: a 1080 x 1920 portrait rectangle that back ends scale to the window.
 class Canvas : public Component {
  public:
+  Canvas() : Component(NoFrameHooks{}) {}
   static constexpr float kWidth = 1080;
   static constexpr float kHeight = 1920;
 
@@ -47,12 +48,24 @@ class Canvas : public Component {
 // Something drawn that can also catch the pointer.
 class Graphic : public Component {
  public:
+  enum class Kind { Plain, Image, Text };
+
+  Graphic() : Graphic(Kind::Plain) {}
   Color color;
   bool raycastTarget = true;
+  // What it is, so drawing needs no type tests.
+  Kind kind() const { return kind_; }
+
+ protected:
+  explicit Graphic(Kind kind) : Component(NoFrameHooks{}), kind_(kind) {}
+
+ private:
+  Kind kind_;
 };
 
 class Image : public Graphic {
  public:
+  Image() : Graphic(Kind::Image) {}
   SpriteRef sprite;  // none: a plain rectangle of `color`
   // Part of the image shown, from the left edge (0..1): a filled bar.
   float fillAmount = 1;
@@ -65,6 +78,7 @@ enum class VAlign { Top, Middle, Bottom };
 
 class Text : public Graphic {
  public:
+  Text() : Graphic(Kind::Text) {}
   std::string text;  // UTF-8
   int fontSize = 36;
   HAlign alignment = HAlign::Center;
@@ -82,6 +96,7 @@ struct Listener {
 
 class Button : public Component, public IPointerClickHandler {
  public:
+  Button() : Component(NoFrameHooks{}) {}
   bool interactable = true;
 
   void AddListener(std::string name, std::function<void()> fn);
@@ -108,6 +123,7 @@ void OnClick(Button& button, Handle<T> target, void (T::*method)(), std::string 
 // A horizontal slider. A click sets the value from where the pointer is along the rectangle.
 class Slider : public Component, public IPointerClickHandler {
  public:
+  Slider() : Component(NoFrameHooks{}) {}
   float minValue = 0;
   float maxValue = 1;
 
@@ -125,6 +141,7 @@ class Slider : public Component, public IPointerClickHandler {
 
 class Toggle : public Component, public IPointerClickHandler {
  public:
+  Toggle() : Component(NoFrameHooks{}) {}
   bool interactable = true;
   bool isOn() const { return isOn_; }
   // Raises onValueChanged when the state changes.
