@@ -1,8 +1,8 @@
 #pragma once
 
-#include <deque>
 #include <functional>
 #include <mutex>
+#include <vector>
 
 // Where an advertising service hands its events over to the main thread. A real service calls
 // Post from threads of its own, so this is the one place in the game with a lock; Drain runs on
@@ -14,8 +14,10 @@ class AdEventQueue {
     events_.push_back(std::move(event));
   }
 
+  // Called every frame: with nothing posted it takes the lock and allocates nothing (a vector,
+  // unlike a deque, is made empty without memory).
   void Drain() {
-    std::deque<std::function<void()>> ready;
+    std::vector<std::function<void()>> ready;
     {
       std::lock_guard lock(mutex_);
       ready.swap(events_);
@@ -30,5 +32,5 @@ class AdEventQueue {
 
  private:
   std::mutex mutex_;
-  std::deque<std::function<void()>> events_;
+  std::vector<std::function<void()>> events_;
 };
