@@ -1,0 +1,312 @@
+// Photographs every screen of the game. It runs the game's window front end on a script read from
+// a pipe (`siji --script -`, no display needed with the dummy video driver), plays one game from the
+// menu through a won level and a loss to the restart, and asks the game for a picture of each screen
+// on the way. The game's seed and a fresh data folder make every run the same.
+//
+//   siji_screenshots SIJI OUT_DIR
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <limits>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "cards/DataManager.h"
+#include "platform/resources/Resources.h"
+#include "play/HandEvaluation.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+// A seed whose first offer holds a pair, so the first hand shows a hand type worth the name.
+constexpr const char* kSeed = "18";
+
+// The game, driven one command at a time so that the tour can read the tree before it decides.
+class Game {
+ public:
+  Game(const std::string& exe, const fs::path& data) {
+    int toGame[2], fromGame[2];
+    if (pipe(toGame) != 0 || pipe(fromGame) != 0) throw std::runtime_error("no pipe");
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("no fork");
+    if (pid_ == 0) {
+      dup2(toGame[0], STDIN_FILENO);
+      dup2(fromGame[1], STDOUT_FILENO);
+      close(toGame[1]);
+      close(fromGame[0]);
+      setenv("SDL_VIDEODRIVER", "dummy", 1);
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      if (std::FILE* quiet = std::fopen("/dev/null", "w")) dup2(fileno(quiet), STDERR_FILENO);
+      const std::string dataDir = data.string();
+      execl(exe.c_str(), exe.c_str(), "--script", "-", "--seed", kSeed, "--data-dir", dataDir.c_str(),
+            static_cast<char*>(nullptr));
+      _exit(127);
+    }
+    close(toGame[0]);
+    close(fromGame[1]);
+    in_ = fdopen(toGame[1], "w");
+    out_ = fdopen(fromGame[0], "r");
+  }
+  ~Game() {
+    if (in_) std::fclose(in_);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    if (out_) std::fclose(out_);
+    std::free(line_);
+  }
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  json Do(const json& command) {
+    const std::string text = command.dump() + "\n";
+    if (std::fputs(text.c_str(), in_) < 0 || std::fflush(in_) != 0)
+      throw std::runtime_error("the game has gone");
+    const ssize_t n = getline(&line_, &capacity_, out_);
+    if (n <= 0) throw std::runtime_error("the game has gone");
+    json reply = json::parse(std::string(line_, static_cast<size_t>(n)));
+    if (reply["ok"] != true) throw std::runtime_error(command.dump() + " -> " + reply.dump());
+    return reply;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  std::FILE* in_ = nullptr;
+  std::FILE* out_ = nullptr;
+  char* line_ = nullptr;
+  size_t capacity_ = 0;
+};
+
+struct HandCard {
+  std::string path;
+  PokerInfo info;
+  int32_t chips = 0;
+};
+
+struct Play {
+  std::vector<size_t> cards;  // indices into the hand
+  int32_t total = 0;
+};
+
+class Tour {
+ public:
+  Tour(Game& game, fs::path out) : game_(game), out_(std::move(out)) {}
+
+  void Run() {
+    Frames(5);
+    Shot("menu");
+    Press("MenuCanvas.OnClickHelp");
+    Seconds(1);
+    Shot("help");
+    Press("HelpPanel.OnClickClose");
+    Seconds(1);
+
+    Press("MenuCanvas.OnClickStart");
+    Seconds(2);
+    Shot("shop");
+    Press("Shangdian.OnClickEndBuy");  // with an empty hand: the shop says why it stays open
+    Frames(10);
+    Shot("popup");
+    Seconds(3.6);  // the message's time
+    BuyUpTo(3);
+    Seconds(1);
+    Press("Shangdian.OnClickEndBuy");
+    Seconds(1);
+    const auto hand = Hand(Tree());
+    const Play best = Plays(hand).first;
+    for (size_t i : best.cards) Tap(hand[i].path);
+    Frames(5);
+    Shot("hand");
+    Press("PokerTable.OnClickPlay");
+    Seconds(1.7);  // the counting cards lifted, the first of them scored
+    Shot("scoring");
+    Seconds(8);
+    Shot("upgrade");
+    const std::string chosen = Fields(Tree(), "PaiShengji")["shengjiCards"][1]["path"];
+    Tap(chosen);
+    Click(chosen + "/ButtonUp");
+    Seconds(1.5);
+    Shot("won");
+    Press("JiesuanWin.OnClickNext");
+    Seconds(2);
+
+    Press("Tixian.OnClickTixian");
+    Seconds(1.5);
+    Shot("cashout");
+    Press("UIPayout.OnClickCashout");
+    Seconds(1.5);
+    Press("UIPanel.OnClickInfo");
+    Seconds(1);
+    Shot("handtypes");
+    Press("UISuit.OnClickClose");
+    Seconds(1);
+    Press("UIPanel.OnClickExit");
+    Frames(2);
+    Shot("settings");
+    Press("SettingsPanel.OnClickClose");
+    Frames(2);
+
+    PlayUntilLost();
+    Shot("lost");
+    Press("JiesuanLoss.OnClickRank");
+    Seconds(1.2);
+    Shot("leaderboard");
+    Press("Rank.ClikBack");
+    Seconds(1.2);
+    Press("JiesuanLoss.OnClickTuichu");
+    Seconds(1.2);
+    Shot("quit");
+    Press("GonggongTanchuang.OnClickQuxiao");
+    Seconds(1.2);
+    Press("JiesuanLoss.OnClickRestart");
+    Seconds(1.2);
+    Shot("video-offer");
+    Press("GonggongTanchuang_isLook.OnClickQueding");
+    Seconds(1.2);
+    Shot("video");
+    Seconds(4);
+    if (Do({{"cmd", "state"}})["flow"] != "None")
+      throw std::runtime_error("the reward did not restart the game");
+  }
+
+ private:
+  json Do(const json& command) { return game_.Do(command); }
+  json Tree() { return Do({{"cmd", "tree"}})["tree"]; }
+  void Frames(int n) { Do({{"cmd", "step"}, {"frames", n}}); }
+  void Seconds(double s) { Do({{"cmd", "step"}, {"seconds", s}}); }
+  void Press(const std::string& handler) { Do({{"cmd", "click"}, {"handler", handler}}); }
+  void Click(const std::string& path) { Do({{"cmd", "click"}, {"path", path}}); }
+  void Tap(const std::string& path) { Do({{"cmd", "tap"}, {"path", path}}); }
+  void Shot(const std::string& name) {
+    const fs::path file = out_ / (name + ".png");
+    Do({{"cmd", "screenshot"}, {"file", file.string()}});
+    std::cout << file.string() << '\n';
+  }
+
+  static const json& Fields(const json& tree, const std::string& type) {
+    for (const auto& o : tree)
+      for (const auto& c : o["components"])
+        if (c["type"] == type) return c;
+    throw std::runtime_error("no " + type + " in the tree");
+  }
+  static const json& FieldsAt(const json& tree, const std::string& path, const std::string& type) {
+    for (const auto& o : tree)
+      if (o["path"] == path)
+        for (const auto& c : o["components"])
+          if (c["type"] == type) return c;
+    throw std::runtime_error("no " + type + " at " + path);
+  }
+
+  static std::vector<HandCard> Hand(const json& tree) {
+    std::vector<HandCard> hand;
+    for (const auto& c : Fields(tree, "PokerTable")["handCards"]) {
+      HandCard card{c["path"], {}, FieldsAt(tree, c["path"], "Poker")["chips_value"]};
+      card.info.suit = c["suit"];
+      card.info.value = c["value"];
+      hand.push_back(card);
+    }
+    return hand;
+  }
+
+  // The best and the smallest play the hand offers, by the shipped hand-type table.
+  static std::pair<Play, Play> Plays(const std::vector<HandCard>& hand) {
+    Play best, least{{}, std::numeric_limits<int32_t>::max()};
+    const auto& data = DataManager::Instance();
+    for (unsigned mask = 1; mask < (1u << hand.size()); ++mask) {
+      Play p;
+      std::vector<PokerInfo> selected;
+      for (size_t i = 0; i < hand.size(); ++i)
+        if (mask & (1u << i)) {
+          p.cards.push_back(i);
+          selected.push_back(hand[i].info);
+        }
+      const Judgement j = JudgeSelection(selected);
+      int32_t chips = data.Chips.at(j.suit);
+      for (size_t k = 0; k < p.cards.size(); ++k)
+        if (j.effective[k]) chips += hand[p.cards[k]].chips;
+      p.total = chips * data.Mult.at(j.suit);
+      if (p.total > best.total) best = p;
+      if (p.total < least.total) least = p;
+    }
+    return {best, least};
+  }
+
+  // Buys the offer's cheapest cards while the money allows, until the hand holds `count`.
+  void BuyUpTo(size_t count) {
+    for (int round = 0; round < 12; ++round) {
+      const json tree = Tree();
+      const json& offer = Fields(tree, "Shangdian")["shangdianCards"];
+      if (Hand(tree).size() >= count || offer.empty() || Fields(tree, "UIPanel")["money_value"] < 3) return;
+      size_t cheapest = 0;
+      for (size_t i = 1; i < offer.size(); ++i)
+        if (offer[i]["buyPrice"] < offer[cheapest]["buyPrice"]) cheapest = i;
+      Click(offer[cheapest]["path"].get<std::string>() + "/ButtonBuy");
+      Frames(2);
+    }
+  }
+
+  // Each level: fill the hand, then play the smallest play if it loses, else the best one.
+  void PlayUntilLost() {
+    for (int level = 0; level < 20; ++level) {
+      BuyUpTo(5);
+      Press("Shangdian.OnClickEndBuy");
+      Seconds(1);
+      json tree = Tree();
+      const int32_t target = Fields(tree, "Jifen")["TargetScore"];
+      const auto hand = Hand(tree);
+      const auto [best, least] = Plays(hand);
+      const Play& play = least.total < target ? least : best;
+      for (size_t i : play.cards) Tap(hand[i].path);
+      Press("PokerTable.OnClickPlay");
+      Seconds(10);
+      if (play.total < target) return;
+      tree = Tree();
+      const std::string chosen = Fields(tree, "PaiShengji")["shengjiCards"][0]["path"];
+      Tap(chosen);
+      Click(chosen + "/ButtonUp");
+      Seconds(1.5);
+      Press("JiesuanWin.OnClickNext");
+      Seconds(2);
+    }
+    throw std::runtime_error("the game was never lost");
+  }
+
+  Game& game_;
+  fs::path out_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 3) {
+    std::cerr << "usage: siji_screenshots SIJI OUT_DIR\n";
+    return 2;
+  }
+  const fs::path out = fs::absolute(argv[2]);
+  fs::create_directories(out);
+  std::string pattern = (fs::temp_directory_path() / "siji_shots_XXXXXX").string();
+  if (!mkdtemp(pattern.data())) {
+    std::cerr << "siji_screenshots: no temporary folder\n";
+    return 1;
+  }
+  const fs::path data = pattern;
+  platform::Resources::SetRoot(SIJI_ASSETS_DIR);
+  DataManager::Instance().LoadSuit("suit");
+  int code = 0;
+  try {
+    Game game(argv[1], data);
+    Tour(game, out).Run();
+  } catch (const std::exception& e) {
+    std::cerr << "siji_screenshots: " << e.what() << '\n';
+    code = 1;
+  }
+  fs::remove_all(data);
+  return code;
+}
