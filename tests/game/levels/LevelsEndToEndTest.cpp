@@ -1,165 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <fstream>
-#include <memory>
 #include <nlohmann/json.hpp>
-#include <sstream>
 #include <string>
 #include <vector>
 
-#include "GameProcess.h"
-#include "cards/DataManager.h"
-#include "game/GameFixture.h"
-#include "play/HandEvaluation.h"
+#include "EndToEnd.h"
 
 using nlohmann::json;
 
 namespace {
 
-// A hand card as the tree shows it.
-struct HandCard {
-  std::string path;
-  PokerInfo info;
-  int32_t chips = 0;
-};
-
-// What a selection of hand cards would score, by the shipped hand-type table.
-struct Play {
-  std::vector<size_t> cards;  // indices into the hand
-  int32_t total = 0;
-};
-
-// Whole games through the real executable, read and pressed through the automation protocol.
-class LevelsEndToEndTest : public GameTest {
- protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    DataManager::Instance().LoadSuit("suit");
-    game = std::make_unique<GameProcess>(std::vector<std::string>{SIJI_EXE, "--headless", "--seed", "7",
-                                                                  "--data-dir", (scratch / "data").string()});
-  }
-
-  json Do(const json& command) {
-    json reply = game->Send(command);
-    EXPECT_TRUE(reply.is_object() && reply["ok"] == true) << command.dump() << " -> " << reply.dump();
-    return reply;
-  }
-  json Tree() { return Do({{"cmd", "tree"}})["tree"]; }
-  std::string FlowState() { return Do({{"cmd", "state"}})["flow"]; }
-  void Frames(int n) { Do({{"cmd", "step"}, {"frames", n}}); }
-  void Seconds(double s) { Do({{"cmd", "step"}, {"seconds", s}}); }
-  void Press(const std::string& handler) { Do({{"cmd", "click"}, {"handler", handler}}); }
-  void PressAt(const std::string& path) { Do({{"cmd", "click"}, {"path", path}}); }
-  void Tap(const std::string& path) { Do({{"cmd", "tap"}, {"path", path}}); }
-
-  static const json& Object(const json& tree, const std::string& path) {
-    for (const auto& o : tree)
-      if (o["path"] == path) return o;
-    throw std::runtime_error("no object at " + path);
-  }
-  static const json& Fields(const json& tree, const std::string& type) {
-    for (const auto& o : tree)
-      for (const auto& c : o["components"])
-        if (c["type"] == type) return c;
-    throw std::runtime_error("no " + type + " in the tree");
-  }
-  static const json& FieldsAt(const json& tree, const std::string& path, const std::string& type) {
-    for (const auto& c : Object(tree, path)["components"])
-      if (c["type"] == type) return c;
-    throw std::runtime_error("no " + type + " at " + path);
-  }
-  static float X(const json& tree, const std::string& path) { return Object(tree, path)["rect"]["x"]; }
-  static std::string Text(const json& tree, const std::string& path) { return Object(tree, path)["text"]; }
-
-  static std::vector<HandCard> Hand(const json& tree) {
-    std::vector<HandCard> hand;
-    for (const auto& c : Fields(tree, "PokerTable")["handCards"]) {
-      HandCard card{c["path"], {}, FieldsAt(tree, c["path"], "Poker")["chips_value"]};
-      card.info.suit = c["suit"];
-      card.info.value = c["value"];
-      hand.push_back(card);
-    }
-    return hand;
-  }
-
-  // The best and the smallest play the hand offers.
-  static std::pair<Play, Play> Plays(const std::vector<HandCard>& hand) {
-    Play best, least{{}, std::numeric_limits<int32_t>::max()};
-    const auto& data = DataManager::Instance();
-    for (unsigned mask = 1; mask < (1u << hand.size()); ++mask) {
-      Play p;
-      std::vector<PokerInfo> selected;
-      for (size_t i = 0; i < hand.size(); ++i)
-        if (mask & (1u << i)) {
-          p.cards.push_back(i);
-          selected.push_back(hand[i].info);
-        }
-      const Judgement j = JudgeSelection(selected);
-      int32_t chips = data.Chips.at(j.suit);
-      for (size_t k = 0; k < p.cards.size(); ++k)
-        if (j.effective[k]) chips += hand[p.cards[k]].chips;
-      p.total = chips * data.Mult.at(j.suit);
-      if (p.total > best.total) best = p;
-      if (p.total < least.total) least = p;
-    }
-    return {best, least};
-  }
-
-  // Buys until the hand can reach `target` (or, with `target` 0, until it holds a card), refreshing
-  // the offer while money allows. Checks each purchase in the tree.
-  void Shop(int32_t target) {
-    for (int round = 0; round < 12; ++round) {
-      json tree = Tree();
-      const auto hand = Hand(tree);
-      if (!hand.empty() && Plays(hand).first.total >= target) return;
-      const json& shop = Fields(tree, "Shangdian");
-      const int32_t money = Fields(tree, "UIPanel")["money_value"];
-      if (hand.size() < 6 && money >= 3 && !shop["shangdianCards"].empty()) {
-        PressAt(shop["shangdianCards"][0]["path"].get<std::string>() + "/ButtonBuy");
-        Frames(1);
-        tree = Tree();
-        EXPECT_EQ(Hand(tree).size(), hand.size() + 1);
-        EXPECT_LT(Fields(tree, "UIPanel")["money_value"].get<int32_t>(), money);
-        continue;
-      }
-      if (hand.size() == 6) {
-        // Make room: sell the card that adds least to the best play.
-        const Play best = Plays(hand).first;
-        size_t sell = 0;
-        while (std::count(best.cards.begin(), best.cards.end(), sell)) ++sell;
-        Tap(hand[sell].path);
-        PressAt(hand[sell].path + "/ButtonSell");
-        Frames(1);
-        continue;
-      }
-      ASSERT_GE(money, 1) << "out of money before the hand could reach " << target;
-      Press("Shangdian.OnClickShuangxin");
-      Seconds(1.5);  // the fresh offer is dealt and turns face up
-    }
-    FAIL() << "the shop never offered a hand reaching " << target;
-  }
-
-  // Ends the shopping, selects `play`, checks the display's reading and plays it; the total scored.
-  int32_t PlayHand(const std::vector<HandCard>& hand, const Play& play) {
-    Press("Shangdian.OnClickEndBuy");
-    Frames(2);
-    EXPECT_EQ(FlowState(), "Play");
-    EXPECT_FALSE(Object(Tree(), "Canvas/Shangdian")["active"]) << "the shop closes";
-    for (size_t i : play.cards) Tap(hand[i].path);
-    const json tree = Tree();
-    const json& shown = Fields(tree, "UIPanel");
-    int32_t chips = shown["chips_value"];
-    for (size_t i : play.cards)
-      if (FieldsAt(tree, hand[i].path, "Poker")["isEffective"]) chips += hand[i].chips;
-    const int32_t expected = chips * shown["mult_value"].get<int32_t>();
-    EXPECT_EQ(expected, play.total) << "the display reads the hand type the table gives";
-    Press("PokerTable.OnClickPlay");
-    return expected;
-  }
-
-  std::unique_ptr<GameProcess> game;
-};
+using LevelsEndToEndTest = EndToEndTest;
 
 TEST_F(LevelsEndToEndTest, ThreeWonLevelsThenALossParkOnTheLostGamePanel) {
   Frames(2);
@@ -171,6 +22,12 @@ TEST_F(LevelsEndToEndTest, ThreeWonLevelsThenALossParkOnTheLostGamePanel) {
 
   Press("MenuCanvas.OnClickStart");
   Seconds(1.5);
+  tree = Tree();
+  EXPECT_EQ(Text(tree, "Canvas/HandBar/PlayTimes"), "出牌次数 4");
+  EXPECT_EQ(Text(tree, "Canvas/HandBar/DiscardTimes"), "弃牌次数 3");
+  EXPECT_EQ(Text(tree, "Canvas/Scoring/Money"), "$10/20");
+  EXPECT_EQ(Text(tree, "Canvas/HandBack/PokerCount"), "0/6");
+  EXPECT_EQ(Text(tree, "Canvas/Paidui/Count"), "49/52") << "three dealt to the shop";
   const std::vector<int32_t> targets{1, 9, 27, 59};
   for (int level = 1; level <= 3; ++level) {
     SCOPED_TRACE("level " + std::to_string(level));
@@ -195,7 +52,10 @@ TEST_F(LevelsEndToEndTest, ThreeWonLevelsThenALossParkOnTheLostGamePanel) {
     }
 
     ASSERT_NO_FATAL_FAILURE(Shop(target));
-    const auto hand = Hand(Tree());
+    tree = Tree();
+    const auto hand = Hand(tree);
+    EXPECT_EQ(Text(tree, "Canvas/HandBack/PokerCount"), std::to_string(hand.size()) + "/6");
+    EXPECT_EQ(Text(tree, "Canvas/Scoring/Money"), "$" + std::to_string(Money(tree)) + "/20");
     const Play best = Plays(hand).first;
     const int32_t scored = PlayHand(hand, best);
     ASSERT_GE(scored, target);
@@ -242,10 +102,27 @@ TEST_F(LevelsEndToEndTest, ThreeWonLevelsThenALossParkOnTheLostGamePanel) {
   // The fourth level, played to lose: the smallest play the hand has.
   SCOPED_TRACE("the losing level");
   ASSERT_NO_FATAL_FAILURE(Shop(0));
-  const auto hand = Hand(Tree());
+  while (Hand(Tree()).size() < 2) {
+    PressAt(Fields(Tree(), "Shangdian")["shangdianCards"][0]["path"].get<std::string>() + "/ButtonBuy");
+    Frames(1);
+  }
+  // A discard first: the card leaves the hand, and the bar counts one discard fewer.
+  Press("Shangdian.OnClickEndBuy");
+  Frames(2);
+  const auto dealt = Hand(Tree());
+  Tap(dealt.back().path);
+  Press("PokerTable.OnClickDiscard");
+  Seconds(1.5);
+  tree = Tree();
+  EXPECT_EQ(FlowState(), "Play") << "back to play once the discarded card has gone";
+  EXPECT_EQ(Text(tree, "Canvas/HandBar/DiscardTimes"), "弃牌次数 2");
+  EXPECT_EQ(Text(tree, "Canvas/HandBar/PlayTimes"), "出牌次数 4") << "plays are never spent";
+  const auto hand = Hand(tree);
+  EXPECT_EQ(hand.size(), dealt.size() - 1);
+  EXPECT_EQ(Text(tree, "Canvas/HandBack/PokerCount"), std::to_string(hand.size()) + "/6");
   const Play least = Plays(hand).second;
   ASSERT_LT(least.total, targets[3]);
-  const int32_t scored = PlayHand(hand, least);
+  const int32_t scored = PlayHand(hand, least, false);
   Seconds(10);
   tree = Tree();
   EXPECT_FLOAT_EQ(X(tree, "Canvas/JiesuanLoss"), 0);
@@ -256,9 +133,7 @@ TEST_F(LevelsEndToEndTest, ThreeWonLevelsThenALossParkOnTheLostGamePanel) {
   EXPECT_FLOAT_EQ(X(tree, "Canvas/Paishengji"), -1130);
   Seconds(3);
   EXPECT_EQ(FlowState(), "Waiting") << "the lost game stays parked";
-  std::stringstream saved;
-  saved << std::ifstream(DataFile("leaderboard.json")).rdbuf();
-  EXPECT_EQ(saved.str(), "[" + std::to_string(scored) + "]");
+  EXPECT_EQ(SavedScores(), "[" + std::to_string(scored) + "]");
 
   // Quit, confirmed: the run ends by itself, cleanly.
   Press("JiesuanLoss.OnClickTuichu");

@@ -1,0 +1,217 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <fstream>
+#include <limits>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "GameProcess.h"
+#include "cards/DataManager.h"
+#include "game/GameFixture.h"
+#include "play/HandEvaluation.h"
+#include "play/UIPanel.h"
+
+// A hand card as the tree shows it.
+struct HandCard {
+  std::string path;
+  PokerInfo info;
+  int32_t chips = 0;
+};
+
+// What a selection of hand cards would score, by the shipped hand-type table.
+struct Play {
+  std::vector<size_t> cards;  // indices into the hand
+  int32_t total = 0;
+};
+
+// Whole games through the real executable, run headless, read and pressed through the automation
+// protocol one command at a time.
+class EndToEndTest : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    DataManager::Instance().LoadSuit("suit");
+    StartGame(7);
+  }
+
+  // A fresh run of the game, with the test's data folder.
+  void StartGame(int seed) {
+    game.reset();
+    game = std::make_unique<GameProcess>(std::vector<std::string>{
+        SIJI_EXE, "--headless", "--seed", std::to_string(seed), "--data-dir", (scratch / "data").string()});
+  }
+
+  nlohmann::json Do(const nlohmann::json& command) {
+    nlohmann::json reply = game->Send(command);
+    EXPECT_TRUE(reply.is_object() && reply["ok"] == true) << command.dump() << " -> " << reply.dump();
+    return reply;
+  }
+  nlohmann::json Tree() { return Do({{"cmd", "tree"}})["tree"]; }
+  std::string FlowState() { return Do({{"cmd", "state"}})["flow"]; }
+  void Frames(int n) { Do({{"cmd", "step"}, {"frames", n}}); }
+  void Seconds(double s) { Do({{"cmd", "step"}, {"seconds", s}}); }
+  void Press(const std::string& handler) { Do({{"cmd", "click"}, {"handler", handler}}); }
+  void PressAt(const std::string& path) { Do({{"cmd", "click"}, {"path", path}}); }
+  void Tap(const std::string& path) { Do({{"cmd", "tap"}, {"path", path}}); }
+
+  static const nlohmann::json& Object(const nlohmann::json& tree, const std::string& path) {
+    for (const auto& o : tree)
+      if (o["path"] == path) return o;
+    throw std::runtime_error("no object at " + path);
+  }
+  static const nlohmann::json& Fields(const nlohmann::json& tree, const std::string& type) {
+    for (const auto& o : tree)
+      for (const auto& c : o["components"])
+        if (c["type"] == type) return c;
+    throw std::runtime_error("no " + type + " in the tree");
+  }
+  static const nlohmann::json& FieldsAt(const nlohmann::json& tree, const std::string& path,
+                                        const std::string& type) {
+    for (const auto& c : Object(tree, path)["components"])
+      if (c["type"] == type) return c;
+    throw std::runtime_error("no " + type + " at " + path);
+  }
+  static float X(const nlohmann::json& tree, const std::string& path) {
+    return Object(tree, path)["rect"]["x"];
+  }
+  static std::string Text(const nlohmann::json& tree, const std::string& path) {
+    return Object(tree, path)["text"];
+  }
+  static bool Shown(const nlohmann::json& tree, const std::string& path) {
+    return Object(tree, path)["active"];
+  }
+  static int32_t Money(const nlohmann::json& tree) { return Fields(tree, "UIPanel")["money_value"]; }
+
+  static std::vector<HandCard> Hand(const nlohmann::json& tree) {
+    std::vector<HandCard> hand;
+    for (const auto& c : Fields(tree, "PokerTable")["handCards"]) {
+      HandCard card{c["path"], {}, FieldsAt(tree, c["path"], "Poker")["chips_value"]};
+      card.info.suit = c["suit"];
+      card.info.value = c["value"];
+      hand.push_back(card);
+    }
+    return hand;
+  }
+
+  // Every play the hand offers, with what it scores.
+  static std::vector<Play> AllPlays(const std::vector<HandCard>& hand) {
+    std::vector<Play> plays;
+    const auto& data = DataManager::Instance();
+    for (unsigned mask = 1; mask < (1u << hand.size()); ++mask) {
+      Play p;
+      std::vector<PokerInfo> selected;
+      for (size_t i = 0; i < hand.size(); ++i)
+        if (mask & (1u << i)) {
+          p.cards.push_back(i);
+          selected.push_back(hand[i].info);
+        }
+      const Judgement j = JudgeSelection(selected);
+      int32_t chips = data.Chips.at(j.suit);
+      for (size_t k = 0; k < p.cards.size(); ++k)
+        if (j.effective[k]) chips += hand[p.cards[k]].chips;
+      p.total = chips * data.Mult.at(j.suit);
+      plays.push_back(p);
+    }
+    return plays;
+  }
+
+  // The best and the smallest play the hand offers.
+  static std::pair<Play, Play> Plays(const std::vector<HandCard>& hand) {
+    Play best, least{{}, std::numeric_limits<int32_t>::max()};
+    for (const Play& p : AllPlays(hand)) {
+      if (p.total > best.total) best = p;
+      if (p.total < least.total) least = p;
+    }
+    return {best, least};
+  }
+
+  // Buys until the hand can reach `target` (or, with `target` 0, until it holds a card), refreshing
+  // the offer while money allows. Checks each purchase in the tree.
+  void Shop(int32_t target) {
+    for (int round = 0; round < 12; ++round) {
+      nlohmann::json tree = Tree();
+      const auto hand = Hand(tree);
+      if (!hand.empty() && Plays(hand).first.total >= target) return;
+      const nlohmann::json& shop = Fields(tree, "Shangdian");
+      const int32_t money = Money(tree);
+      if (hand.size() < 6 && money >= 3 && !shop["shangdianCards"].empty()) {
+        PressAt(shop["shangdianCards"][0]["path"].get<std::string>() + "/ButtonBuy");
+        Frames(1);
+        tree = Tree();
+        EXPECT_EQ(Hand(tree).size(), hand.size() + 1);
+        EXPECT_LT(Money(tree), money);
+        continue;
+      }
+      if (hand.size() == 6) {
+        // Make room: sell the card that adds least to the best play.
+        const Play best = Plays(hand).first;
+        size_t sell = 0;
+        while (std::count(best.cards.begin(), best.cards.end(), sell)) ++sell;
+        Tap(hand[sell].path);
+        PressAt(hand[sell].path + "/ButtonSell");
+        Frames(1);
+        continue;
+      }
+      ASSERT_GE(money, 1) << "out of money before the hand could reach " << target;
+      Press("Shangdian.OnClickShuangxin");
+      Seconds(1.5);  // the fresh offer is dealt and turns face up
+    }
+    FAIL() << "the shop never offered a hand reaching " << target;
+  }
+
+  // Ends the shopping (unless it has ended), selects `play`, checks the display's reading and plays
+  // it; the total scored.
+  int32_t PlayHand(const std::vector<HandCard>& hand, const Play& play, bool endShopping = true) {
+    if (endShopping) {
+      Press("Shangdian.OnClickEndBuy");
+      Frames(2);
+    }
+    EXPECT_EQ(FlowState(), "Play");
+    EXPECT_FALSE(Object(Tree(), "Canvas/Shangdian")["active"]) << "the shop closes";
+    for (size_t i : play.cards) Tap(hand[i].path);
+    const nlohmann::json tree = Tree();
+    const nlohmann::json& shown = Fields(tree, "UIPanel");
+    int32_t chips = shown["chips_value"];
+    for (size_t i : play.cards)
+      if (FieldsAt(tree, hand[i].path, "Poker")["isEffective"]) chips += hand[i].chips;
+    const int32_t expected = chips * shown["mult_value"].get<int32_t>();
+    EXPECT_EQ(expected, play.total) << "the display reads the hand type the table gives";
+    // What the player reads: the type's name, its chips and multiplier.
+    std::vector<PokerInfo> selected;
+    for (size_t i : play.cards) selected.push_back(hand[i].info);
+    EXPECT_EQ(Text(tree, "Canvas/Scoring/Suit"), UIPanel::SuitDisplayName(JudgeSelection(selected).suit));
+    EXPECT_EQ(Text(tree, "Canvas/Scoring/Chips"), std::to_string(shown["chips_value"].get<int32_t>()));
+    EXPECT_EQ(Text(tree, "Canvas/Scoring/Mult"), std::to_string(shown["mult_value"].get<int32_t>()));
+    Press("PokerTable.OnClickPlay");
+    return expected;
+  }
+
+  // After a play: takes the first upgrade and the next level, back to the shop.
+  void TakeTheWin() {
+    const nlohmann::json tree = Tree();
+    const nlohmann::json& offer = Fields(tree, "PaiShengji")["shengjiCards"];
+    ASSERT_FALSE(offer.empty()) << "no upgrade offered: the level was not won";
+    const std::string chosen = offer[0]["path"];
+    Tap(chosen);
+    PressAt(chosen + "/ButtonUp");
+    Seconds(1.5);
+    Press("JiesuanWin.OnClickNext");
+    Seconds(1.5);
+  }
+
+  std::string SavedScores() const {
+    std::stringstream saved;
+    saved << std::ifstream(DataFile("leaderboard.json")).rdbuf();
+    return saved.str();
+  }
+
+  std::unique_ptr<GameProcess> game;
+};
