@@ -19,8 +19,12 @@ void BuildCards(MainSceneParts& parts) {
   platform::GameObject& pile = stack.gameObject();
   kit::AddImage(kit::Place(pile, "Back", {0, 0}, play_layout::kPileSize), "ui/card_back").raycastTarget =
       false;
-  stack.count = kit::AddText(kit::Place(pile, "Count", {0, -play_layout::kPileSize.y / 2 - 26}, {160, 44}),
-                             "52/52", 32, play_layout::kCream)
+  // The count on a band across the foot of the pile, clear of the hand cards' details shown above them.
+  constexpr platform::Vec2 kBand{play_layout::kPileSize.x, 46};
+  const float bandY = -play_layout::kPileSize.y / 2 + kBand.y / 2 + 14;
+  kit::AddImage(kit::Place(pile, "CountBand", {0, bandY}, kBand), "ui/white", play_layout::kShade)
+      .raycastTarget = false;
+  stack.count = kit::AddText(kit::Place(pile, "Count", {0, bandY}, kBand), "52/52", 30, play_layout::kCream)
                     .handle<platform::Text>();
   stack.cardTemplate = CardTemplate();
   stack.shangdian = parts.shangdian;

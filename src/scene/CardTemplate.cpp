@@ -60,11 +60,12 @@ void BuildCard(platform::GameObject& card) {
   poker.IconBack = kit::AddImage(back, "ui/card_back").handle<platform::Image>();
   poker.IconBack->raycastTarget = false;
 
-  // Shown while the pointer is over the card, just above it.
-  platform::GameObject& info = kit::Place(card, "Info", {0, kHalfHeight + 64}, {240, 116});
+  // Shown while the pointer is over the card, just above it; no wider than a card and its gap, so the
+  // rightmost hand card's stays on the canvas.
+  platform::GameObject& info = kit::Place(card, "Info", {0, kHalfHeight + 64}, {190, 116});
   kit::AddImage(info, "ui/panel", kShade).raycastTarget = false;
-  poker.Name = Label(info, "Name", {0, 24}, {224, 46}, 34, kCream).handle<platform::Text>();
-  poker.description = Label(info, "Description", {0, -26}, {224, 42}, 28, kGold).handle<platform::Text>();
+  poker.Name = Label(info, "Name", {0, 24}, {180, 46}, 34, kCream).handle<platform::Text>();
+  poker.description = Label(info, "Description", {0, -26}, {180, 42}, 28, kGold).handle<platform::Text>();
   poker.Info = info.handle();
   info.SetActive(false);
 

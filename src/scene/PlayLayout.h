@@ -42,8 +42,8 @@ constexpr platform::Vec2 kShopCentre{540, 1200};  // canvas point of the shop's 
 constexpr platform::Vec2 kScoringCentre{540, 1605};
 constexpr platform::Vec2 kScoringSize{1060, 230};
 constexpr platform::Vec2 kScorePanelCentre{540, 1822};
-constexpr platform::Vec2 kPileCentre{968, 700};
-constexpr platform::Vec2 kPileSize{136, 190};
+constexpr platform::Vec2 kPileCentre{968, 715};
+constexpr platform::Vec2 kPileSize{124, 174};
 
 constexpr platform::Color kGold{0.98f, 0.84f, 0.45f, 1};
 constexpr platform::Color kCream{0.96f, 0.93f, 0.85f, 1};
