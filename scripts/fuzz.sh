@@ -16,10 +16,13 @@ cmake --build --preset fuzz -j "$(nproc)"
 
 runs=build/fuzz/runs
 mkdir -p "$runs"
-# The scene's button handlers are words the automation reader should try.
+# The scene's button handlers and the game's own commands are words the automation reader should try.
 {
   cat fuzz/dict/automation.dict
-  grep -rhoE '"[A-Z][A-Za-z0-9]*\.On[A-Za-z0-9]+"' src/scene | sort -u | sed 's/"/\\"/g; s/.*/"&"/'
+  {
+    grep -rhoE '"[A-Z][A-Za-z0-9]*\.On[A-Za-z0-9]+"' src/scene
+    grep -rhoE 'AddCommand\("[a-z]+"' src | grep -oE '"[a-z]+"'
+  } | sort -u | sed 's/"/\\"/g; s/.*/"&"/'
 } >"$runs/automation.dict"
 
 passed=0

@@ -20,9 +20,9 @@ std::string LeaderboardOnDisk(std::string_view bytes);
 // The automation command reader: `bytes` as command lines to a headless Main scene.
 std::string Automation(std::string_view bytes);
 
-// The frames one input may step in all, and in one command: enough to finish any movement the
-// game starts, small enough that every input runs in well under a second.
+// The frames one command may step (10 s of game time, longer than any movement) and one input in
+// all (50 s, about a round), so that an input runs in well under a second under the sanitizers.
 inline constexpr int kAutomationStepLimit = 600;
-inline constexpr int kAutomationFrameBudget = 6000;
+inline constexpr int kAutomationFrameBudget = 3000;
 
 }  // namespace fuzzing
