@@ -102,6 +102,10 @@ TEST_F(HeadlessRunnerTest, StepsAreHeldToTheLimit) {
   EXPECT_EQ(Send(R"({"cmd":"step","frames":2.0})")["ok"], false) << "a count is an integer";
 }
 
+TEST_F(HeadlessRunnerTest, TheProtocolsStepLimitIsAMillionFrames) {
+  EXPECT_EQ(Send(R"({"cmd":"step","seconds":1e300})")["frame"], 1'000'000);
+}
+
 // The real executable, as outside scripts drive it.
 TEST(HeadlessExecutable, AnswersEachLineWithOneJsonReplyAndExitsAtEndOfInput) {
   const std::string cmd = std::string("printf '%s\\n' '{\"cmd\":\"step\",\"frames\":60}' '{\"cmd\":\"tree\"}' "

@@ -40,8 +40,8 @@ class HeadlessRunner {
   int Run(std::istream& in, std::ostream& out);
 
   // The most frames one "step" runs; a request for more is cut to this, so a single line cannot
-  // hold the run for days. A harness may set a lower limit.
-  static constexpr int kMaxStepFrames = 10'000'000;
+  // hold the run for long. A harness may set a lower limit.
+  static constexpr int kMaxStepFrames = 1'000'000;
   void SetStepLimit(int frames) { stepLimit_ = frames; }
 
   bool finished() const { return finished_; }
