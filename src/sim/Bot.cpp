@@ -163,7 +163,9 @@ void Bot::Shop() {
 
   if (++shopActions_ <= options_.shopActions) {
     // The purchase (with a card given up for it when the hand is full) that improves the outlook most.
-    const PurchaseChoices plays(hand, table_);
+    // The hand stays the same over many fresh offers; its own plays are judged once.
+    if (!plays_ || !plays_->Of(hand)) plays_.emplace(hand, table_);
+    const PurchaseChoices& plays = *plays_;
     Outlook best = Judge(hand, plays.best(), money, target, table_, pile);
     int buy = -1;
     int drop = -1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -98,6 +99,7 @@ class Bot {
   // The scene's buttons by the handler names wired to them, found once.
   std::map<std::string, std::vector<platform::Handle<platform::Button>>, std::less<>> buttons_;
 
+  std::optional<PurchaseChoices> plays_;  // of the hand the shop last looked at
   GameRecord record_;
   int shopActions_ = 0;    // in this visit of the shop
   int32_t expected_ = -1;  // what the last play should have scored, until it is checked

@@ -61,21 +61,26 @@ Choice BestChoice(std::span<const HandCard> hand, const ScoreTable& table) {
 }
 
 PurchaseChoices::PurchaseChoices(std::span<const HandCard> hand, const ScoreTable& table)
-    : hand_(hand.first(std::min(hand.size(), size_t{kMaxHandCards}))), table_(table) {
-  const size_t n = hand_.size();
+    : size_(std::min(hand.size(), size_t{kMaxHandCards})), table_(&table) {
+  std::copy_n(hand.begin(), size_, cards_.begin());
+  const size_t n = size_;
   for (uint32_t mask = 1; mask < (1u << n); ++mask) {
     if (std::popcount(mask) > kMostPlayed) continue;
-    const int32_t points = Score(hand_, mask, table_).points;
+    const int32_t points = Score(held(), mask, table).points;
     best_ = std::max(best_, points);
     for (size_t h = 0; h < n; ++h)
       if (!(mask & (1u << h))) bestWithout_[h] = std::max(bestWithout_[h], points);
   }
 }
 
+bool PurchaseChoices::Of(std::span<const HandCard> other) const {
+  return other.size() == size_ && std::equal(other.begin(), other.end(), cards_.begin());
+}
+
 PurchaseChoices::WithCard PurchaseChoices::With(const HandCard& card) const {
-  const size_t n = hand_.size();
+  const size_t n = size_;
   std::array<HandCard, kMaxHandCards + 1> cards;
-  std::copy(hand_.begin(), hand_.end(), cards.begin());
+  std::copy_n(cards_.begin(), n, cards.begin());
   cards[n] = card;
   const std::span<const HandCard> grown(cards.data(), n + 1);
   const uint32_t bought = 1u << n;
@@ -85,7 +90,7 @@ PurchaseChoices::WithCard PurchaseChoices::With(const HandCard& card) const {
   // Every selection with the new card: the card and up to four of the hand's.
   for (uint32_t mask = 0; mask < bought; ++mask) {
     if (std::popcount(mask) > kMostPlayed - 1) continue;
-    const int32_t points = Score(grown, mask | bought, table_).points;
+    const int32_t points = Score(grown, mask | bought, *table_).points;
     with.added = std::max(with.added, points);
     for (size_t h = 0; h < n; ++h)
       if (!(mask & (1u << h))) with.replacing[h] = std::max(with.replacing[h], points);

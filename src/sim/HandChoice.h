@@ -13,6 +13,8 @@ struct HandCard {
   int32_t suit = 0;
   int32_t value = 0;
   int32_t chips = 0;
+
+  bool operator==(const HandCard&) const = default;
 };
 
 // The hand-type table as numbers, read once so that scoring a selection costs no map lookups.
@@ -47,6 +49,9 @@ class PurchaseChoices {
  public:
   PurchaseChoices(std::span<const HandCard> hand, const ScoreTable& table);
 
+  // Judged for this hand: the same cards, in the same order.
+  bool Of(std::span<const HandCard> hand) const;
+
   // The best play of the hand as it is.
   int32_t best() const { return best_; }
 
@@ -59,8 +64,11 @@ class PurchaseChoices {
   WithCard With(const HandCard& card) const;
 
  private:
-  std::span<const HandCard> hand_;
-  const ScoreTable& table_;
+  std::span<const HandCard> held() const { return {cards_.data(), size_}; }
+
+  std::array<HandCard, 6> cards_{};
+  size_t size_ = 0;
+  const ScoreTable* table_;
   int32_t best_ = 0;
   std::array<int32_t, 6> bestWithout_{};  // the best play that leaves hand card h out
 };

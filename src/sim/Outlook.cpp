@@ -107,10 +107,13 @@ class Judging {
   // An unfinished hand of type `s` whose counting cards bring `chips`, lacking `missing` cards.
   void Consider(Suit s, double chips, int missing, const int* pool) {
     if (missing < 1 || missing > kMostMissing) return;
+    const double points = (table_.Chips(s) + chips) * table_.Mult(s);
+    const bool reaches = points >= target_;
+    // No chance can lift this hand above what is already counted on.
+    if ((!reaches || out_.success >= kUnfound) && kUnfound * points <= out_.points) return;
     const double chance = kUnfound * search_.Chance(pool, missing);
     if (chance <= 0) return;
-    const double points = (table_.Chips(s) + chips) * table_.Mult(s);
-    if (points >= target_) out_.success = std::max(out_.success, chance);
+    if (reaches) out_.success = std::max(out_.success, chance);
     out_.points = std::max(out_.points, chance * points);
   }
 
@@ -132,18 +135,18 @@ class Judging {
       int missing = 0;
       double chips = 0;
       int pool[kMostMissing + 2];
-      int usedOfLow = 0;
+      for (int s = 0; s < kSeasons; ++s) SeasonRun(s, low);
       for (int v = low; v < low + kRun; ++v) {
         const auto& g = t_.byValue[static_cast<size_t>(v)];
         if (g.count > 0) {
           chips += g.chips[0];
-          ++usedOfLow;
         } else {
           if (missing < kMostMissing + 1) pool[missing] = pile_.ofValue[static_cast<size_t>(v)];
           ++missing;
           chips += Poker::BaseChips(v);
         }
       }
+      if (missing > kMostMissing) continue;
       // The fifth card: the best card the run does not use.
       int32_t fifth = -1;
       for (int v = kLowest; v <= kHighest; ++v) {
@@ -160,11 +163,12 @@ class Judging {
         chips += kAverageChips;
       }
       Consider(Suit::Straight, chips, missing, pool);
-      for (int s = 0; s < kSeasons; ++s) SeasonRun(s, low);
     }
   }
 
   void SeasonRun(int s, int low) {
+    // Five cards of the season with at most three missing need two in the hand.
+    if (t_.bySeason[static_cast<size_t>(s)].count < kFive - kMostMissing) return;
     const auto& row = t_.card[static_cast<size_t>(s)];
     int missing = 0;
     double chips = 0;
