@@ -124,7 +124,9 @@ void LevelTable(std::ostream& out, const std::vector<GameResult>& games) {
     for (int k : order) {
       const int c = types[l][static_cast<size_t>(k)];
       if (c == 0) break;
-      out << comma << SuitName(static_cast<Suit>(k)) << " " << (100 * c + played / 2) / played << "%";
+      const int share = (100 * c + played / 2) / played;
+      out << comma << SuitName(static_cast<Suit>(k)) << " " << (share > 0 ? std::to_string(share) : "<1")
+          << "%";
       comma = ", ";
     }
     out << "\n";
