@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 
 #include "cards/Poker.h"
 
@@ -58,6 +57,17 @@ struct Tally {
   }
 };
 
+// base^exponent by squaring: plain multiplications, so every machine gets the same bits (a library
+// pow may pick another routine on another processor) and a seed the same games.
+double Power(double base, int exponent) {
+  double result = 1;
+  for (; exponent > 0; exponent >>= 1) {
+    if (exponent & 1) result *= base;
+    base *= base;
+  }
+  return result;
+}
+
 // The chance of finding every missing card within the offers the money pays for; `pool[i]` is how
 // many cards of the pile would do for the i-th missing one.
 class Search {
@@ -83,7 +93,7 @@ class Search {
     if (known < 0) {
       const int offers = std::max(0, money_ - kTypicalPrice * missing - 1);
       const double perLook = static_cast<double>(pool) / pile_.total;
-      known = 1 - std::pow(1 - perLook, static_cast<double>(offers * kOffer));
+      known = 1 - Power(1 - perLook, offers * kOffer);
     }
     return known;
   }
