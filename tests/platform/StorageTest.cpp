@@ -1,9 +1,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <gtest/gtest.h>
 #include <filesystem>
 #include <fstream>
-#include <gtest/gtest.h>
 
 #include "platform/resources/Resources.h"
 #include "platform/util/Files.h"
@@ -39,14 +39,19 @@ class StorageTest : public testing::Test {
 
 TEST_F(StorageTest, ResourceNamesCannotReachOutsideTheAssetsFolder) {
   EXPECT_EQ(platform::Resources::LoadText("poker"), "cards");
-  ASSERT_NE(platform::Resources::LoadSprite("2/14"), nullptr);
-  EXPECT_EQ(platform::Resources::LoadSprite("2/14")->name, "2/14");
+  const platform::SpriteRef sprite = platform::Resources::LoadSprite("2/14");
+  ASSERT_NE(sprite, nullptr);
+  EXPECT_EQ(sprite->name, "2/14");
+  EXPECT_EQ(platform::Resources::LoadSprite("2/14"), sprite) << "a name gives the same sprite each time";
+  platform::Resources::SetRoot(dir / "assets");
+  EXPECT_NE(platform::Resources::LoadSprite("2/14"), sprite) << "until the folder is set again";
   platform::LogCapture quiet;
   EXPECT_EQ(platform::Resources::LoadSprite("2/13"), nullptr) << "missing: nothing";
   EXPECT_TRUE(quiet.lines().empty()) << "a missing resource is the caller's to report";
 
   fs::create_symlink(dir / "secret.txt", dir / "assets" / "link.txt");
-  for (const std::string& bad : std::vector<std::string>{"../secret", "/etc/passwd", "2/../../secret", "..", "./poker", "a\\b", "",
+  for (const std::string& bad :
+       std::vector<std::string>{"../secret", "/etc/passwd", "2/../../secret", "..", "./poker", "a\\b", "",
                                 std::string("po\0ker", 6), "link"}) {
     platform::LogCapture log;
     EXPECT_FALSE(platform::Resources::LoadText(bad).has_value()) << bad;
@@ -84,8 +89,10 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFileIntact) {
 TEST(JsonInts, OnlyArraysOfThirtyTwoBitIntegersParse) {
   EXPECT_EQ(platform::ParseIntArray("[900, 450,120]"), (std::vector<int32_t>{900, 450, 120}));
   EXPECT_EQ(platform::ParseIntArray("[]"), std::vector<int32_t>{});
-  EXPECT_EQ(platform::ParseIntArray("[-2147483648,2147483647]"), (std::vector<int32_t>{INT32_MIN, INT32_MAX}));
-  for (const char* bad : {"", "null", "{}", "[1,", "[1.5]", "[\"1\"]", "[2147483648]", "[-2147483649]", "[[1]]", "7"})
+  EXPECT_EQ(platform::ParseIntArray("[-2147483648,2147483647]"),
+            (std::vector<int32_t>{INT32_MIN, INT32_MAX}));
+  for (const char* bad :
+       {"", "null", "{}", "[1,", "[1.5]", "[\"1\"]", "[2147483648]", "[-2147483649]", "[[1]]", "7"})
     EXPECT_FALSE(platform::ParseIntArray(bad).has_value()) << bad;
   EXPECT_EQ(platform::WriteIntArray({900, 450, 120}), "[900,450,120]");
 }

@@ -260,9 +260,14 @@ Painter::Placed Painter::PlaceImage(const DrawCommand& cmd, const Viewport& v) {
   float w = cmd.size.x * v.scale, h = cmd.size.y * v.scale;
   if (OffCanvas(c, w, h, v)) return p;
   SpriteCache::Picture picture;
-  if (cmd.sprite) picture = sprites_.Get(SpriteRequest(cmd, v));
   p.colour = ToColour(cmd.color);
+  if (cmd.sprite) {
+    SpriteCache::Request request = SpriteRequest(cmd, v);
+    if (cmd.angle == 0) request.tint = p.colour;  // an unturned picture may get it baked in
+    picture = sprites_.Get(request);
+  }
   if (picture.uniform) p.colour = Multiply(p.colour, picture.colour);
+  if (picture.tinted) p.colour = {255, 255, 255, 255};
   if (picture.exact) {
     // The picture was made at this very size: whole pixels keep the copy free of rescaling.
     w = std::round(w);

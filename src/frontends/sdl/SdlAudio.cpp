@@ -11,8 +11,11 @@
 namespace sdlfront {
 namespace {
 
+// Every sound of the game is mono at 44.1 kHz and nothing is panned, so the mixer runs in mono:
+// a clip is then decoded as it is stored, without a conversion to stereo that would double its
+// memory (the music: 1.4 MB instead of 2.8) and the time to load it.
 bool OpenMixer() {
-  return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 2, 1024) == 0;
+  return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 1, 1024) == 0;
 }
 
 // The sound libraries print a page of their own errors when there is no device; the game says

@@ -2,8 +2,18 @@
 
 #include <SDL_image.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdlib>
+#include <future>
+#include <optional>
+#include <string>
+#include <thread>
 
 #include "frontends/sdl/FontLocator.h"
 #include "frontends/sdl/Painter.h"
@@ -27,15 +37,54 @@ struct SdlFrontEnd::Session {
   }
 };
 
+namespace {
+
+// SDL's X11 start-up opens an input method in the user's locale, and for a UTF-8 locale that
+// means parsing a compose table of thousands of lines: a tenth of the game's start-up. The game
+// takes no typed text, so the window system is started in the C locale, whose table is short;
+// keys arrive the same. The environment is put back at once.
+class CLocaleWhileAlive {
+ public:
+  CLocaleWhileAlive() {
+    if (const char* v = std::getenv("LC_ALL")) saved_ = v;
+    setenv("LC_ALL", "C", 1);
+  }
+  ~CLocaleWhileAlive() {
+    if (saved_)
+      setenv("LC_ALL", saved_->c_str(), 1);
+    else
+      unsetenv("LC_ALL");
+  }
+  CLocaleWhileAlive(const CLocaleWhileAlive&) = delete;
+  CLocaleWhileAlive& operator=(const CLocaleWhileAlive&) = delete;
+
+ private:
+  std::optional<std::string> saved_;
+};
+
+}  // namespace
+
 SdlFrontEnd::SdlFrontEnd(platform::World& world, FrontEndConfig config)
     : world_(world), config_(std::move(config)), session_(std::make_unique<Session>()), pointer_(world) {}
 
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndConfig config,
                                                std::string& error) {
   std::unique_ptr<SdlFrontEnd> fe(new SdlFrontEnd(world, std::move(config)));
+#ifdef __GLIBC__
+  // The game runs on one thread, but pictures are decoded on a few short-lived ones; with a
+  // malloc arena each, what those threads free would stay with their arenas, megabytes of it.
+  mallopt(M_ARENA_MAX, 1);
+#endif
   // Touch arrives as finger events; the mouse events SDL copies from them would tap twice.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+  // Fontconfig reads its configuration while the window system starts.
+  auto font = std::async(std::launch::async, [] { return FindFont(GameCharacters()); });
+  bool started = false;
+  {
+    CLocaleWhileAlive cLocale;
+    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  }
+  if (!started) {
     error = std::string("无法打开窗口 (cannot start the video system): ") + SDL_GetError();
     return nullptr;
   }
@@ -60,9 +109,8 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
   }
   SDL_SetRenderDrawBlendMode(fe->renderer_.get(), SDL_BLENDMODE_BLEND);
 
-  std::optional<FontFile> font;
-  if (fe->session_->ttf) font = FindFont(GameCharacters());
-  fe->painter_ = std::make_unique<Painter>(fe->renderer_.get(), font);
+  fe->painter_ =
+      std::make_unique<Painter>(fe->renderer_.get(), fe->session_->ttf ? font.get() : std::nullopt);
 
   if (auto audio = SdlAudio::Open()) world.SetAudioBackend(std::move(audio));
 
@@ -270,8 +318,14 @@ int SdlFrontEnd::Run(double seconds) {
   const Uint64 start = SDL_GetPerformanceCounter();
   // Vsync cannot pace frames that are not presented, and some renderers accept vsync without
   // waiting for it, so frames are always spaced by the clock as well. A screenshot run goes flat out.
-  const double minFrame =
-      !config_.screenshot && config_.maxFramesPerSecond > 0 ? 1.0 / config_.maxFramesPerSecond : 0;
+  using Clock = std::chrono::steady_clock;
+  const Clock::duration minFrame = !config_.screenshot && config_.maxFramesPerSecond > 0
+                                       ? std::chrono::duration_cast<Clock::duration>(
+                                             std::chrono::duration<double>(1.0 / config_.maxFramesPerSecond))
+                                       : Clock::duration::zero();
+  // Frames start on a steady beat: each sleep ends where the beat says, so rounding never drifts
+  // the rate; a frame that runs late starts a new beat rather than rushing to catch up.
+  Clock::time_point beat = Clock::now();
   Uint64 last = SDL_GetPerformanceCounter();
   int frames = 0;
   if (config_.screenshot && config_.screenshotFrames == 0) return SaveScreenshot(*config_.screenshot) ? 0 : 1;
@@ -289,8 +343,12 @@ int SdlFrontEnd::Run(double seconds) {
       continue;
     }
     if (Tick(dt) && config_.exitAfterFirstFrame) return 0;
-    const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-    if (spent < minFrame) SDL_Delay(static_cast<Uint32>((minFrame - spent) * 1000.0));
+    beat += minFrame;
+    const Clock::time_point after = Clock::now();
+    if (beat < after)
+      beat = after;
+    else
+      std::this_thread::sleep_until(beat);
   }
   return world_.exitCode();
 }

@@ -7,6 +7,7 @@
 #include <thread>
 #include <vector>
 
+#include "frontends/sdl/PictureScale.h"
 #include "platform/util/Log.h"
 
 namespace sdlfront {
@@ -48,9 +49,30 @@ bool WantsCopy(int sourceWidth, int sourceHeight, int width, int height) {
   return pixels <= static_cast<long>(sourceWidth) * sourceHeight || pixels <= SpriteCache::kSmallCopyPixels;
 }
 
+Uint32 Pack(SDL_Color c) {
+  return Uint32{c.a} << 24 | Uint32{c.r} << 16 | Uint32{c.g} << 8 | c.b;
+}
+
+// Multiplies every pixel of an ARGB8888 surface by `tint`, alpha included: what drawing it
+// with that colour and alpha modulation would do.
+void Bake(SDL_Surface& s, Uint32 tint) {
+  const Uint32 ta = tint >> 24, tr = (tint >> 16) & 0xFF, tg = (tint >> 8) & 0xFF, tb = tint & 0xFF;
+  for (int y = 0; y < s.h; ++y) {
+    auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch);
+    for (int x = 0; x < s.w; ++x) {
+      const Uint32 p = row[x];
+      const Uint32 r = (((p >> 16) & 0xFF) * tr + 127) / 255, g = (((p >> 8) & 0xFF) * tg + 127) / 255,
+                   b = ((p & 0xFF) * tb + 127) / 255;
+      const Uint32 a = ((p >> 24) * ta + 127) / 255;
+      row[x] = a << 24 | r << 16 | g << 8 | b;
+    }
+  }
+}
+
 // Reads `path` as ARGB8888, scaled to width x height when they are given (not 0) and the policy
-// wants a copy. Thread-safe: it touches no renderer and no cache, only the file and fresh surfaces.
-SpriteCache::Decoded Decode(const std::string& path, int width, int height) {
+// (or `forceCopy`) wants a copy. Thread-safe: it touches no renderer and no cache, only the file
+// and fresh surfaces.
+SpriteCache::Decoded Decode(const std::string& path, int width, int height, bool forceCopy = false) {
   SpriteCache::Decoded d;
   SurfacePtr raw(IMG_Load(path.c_str()));
   if (!raw) {
@@ -59,13 +81,19 @@ SpriteCache::Decoded Decode(const std::string& path, int width, int height) {
   }
   d.sourceWidth = raw->w;
   d.sourceHeight = raw->h;
-  d.surface.reset(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  const bool copy = width > 0 && (forceCopy || WantsCopy(d.sourceWidth, d.sourceHeight, width, height));
+  // Made smaller straight from the file's pixels: a large paletted background needs no
+  // full-size copy in between.
+  const bool reduced = copy && width <= raw->w && height <= raw->h && (width < raw->w || height < raw->h);
+  if (reduced) d.surface = AreaDownscale(*raw, width, height);
+  if (!d.surface) d.surface.reset(SDL_ConvertSurfaceFormat(raw.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   raw.reset();
   if (!d.surface) {
     d.error = SDL_GetError();
     return d;
   }
   Inspect(*d.surface, d.opaque, d.uniform);
+  d.uniform = d.uniform && !reduced;  // one colour is the file's property: only its own pixels tell
   if (d.uniform) {
     const Uint32 p = d.surface->w > 0 ? PixelAt(*d.surface, 0, 0) : 0;
     d.colour = {static_cast<Uint8>(p >> 16), static_cast<Uint8>(p >> 8), static_cast<Uint8>(p),
@@ -73,8 +101,7 @@ SpriteCache::Decoded Decode(const std::string& path, int width, int height) {
     d.surface.reset();  // a colour needs no pixels
     return d;
   }
-  if (width > 0 && WantsCopy(d.sourceWidth, d.sourceHeight, width, height) &&
-      (d.surface->w != width || d.surface->h != height)) {
+  if (copy && (d.surface->w != width || d.surface->h != height)) {
     SurfacePtr scaled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (scaled && SDL_SoftStretchLinear(d.surface.get(), nullptr, scaled.get(), nullptr) == 0)
       d.surface = std::move(scaled);
@@ -125,14 +152,15 @@ void SpriteCache::Prepare(std::span<const Request> wanted) {
   }
 }
 
-SpriteCache::Entry& SpriteCache::Insert(const KeyView& requested, Decoded decoded) {
+SpriteCache::Entry& SpriteCache::Insert(const KeyView& requested, Decoded decoded, bool asRequested) {
   ++decoded_;
   const std::string path(requested.path);
   if (decoded.sourceWidth > 0)
     sources_[path] = Source{decoded.sourceWidth, decoded.sourceHeight, decoded.uniform};
   // What the decode found may send the picture to its own-size entry after all.
-  const KeyView key =
-      decoded.sourceWidth > 0 ? KeyOf({requested.path, requested.width, requested.height}) : requested;
+  const KeyView key = decoded.sourceWidth > 0 && !asRequested
+                          ? KeyOf({requested.path, requested.width, requested.height})
+                          : requested;
   if (auto it = entries_.find(key); it != entries_.end()) return it->second;
 
   Entry entry;
@@ -156,22 +184,63 @@ SpriteCache::Entry& SpriteCache::Insert(const KeyView& requested, Decoded decode
   } else if (!p.readable) {
     platform::Log::Warning("图片无法读取: " + path + " (" + decoded.error + ")");
   }
-  return entries_.emplace(Key{path, key.width, key.height}, std::move(entry)).first->second;
+  return entries_.emplace(Key{path, key.width, key.height, key.tint}, std::move(entry)).first->second;
 }
 
 SpriteCache::Picture SpriteCache::Get(const Request& request) {
-  const KeyView key = KeyOf(request);
+  KeyView key = KeyOf(request);
+  // A copy promoted at this size serves the request whatever the size policy says.
+  if (key.width == 0 && exactSizes_) {
+    const KeyView exact{request.path, std::clamp(request.width, 1, kMaxSide),
+                        std::clamp(request.height, 1, kMaxSide)};
+    if (entries_.find(exact) != entries_.end()) key = exact;
+  }
   auto it = entries_.find(key);
   Entry& entry =
       it != entries_.end() ? it->second : Insert(key, Decode(std::string(key.path), key.width, key.height));
   entry.lastUsed = frame_;
+  if (Entry* better = Promoted(request, entry)) {
+    better->lastUsed = frame_;
+    return better->picture;
+  }
   return entry.picture;
+}
+
+SpriteCache::Entry* SpriteCache::Promoted(const Request& request, const Entry& entry) {
+  const Picture& p = entry.picture;
+  if (!exactSizes_ || !p.texture) return nullptr;
+  const Uint32 tint = Pack(request.tint);
+  const bool wantsSize = !p.exact;
+  const bool wantsTint = tint != kNoTint;
+  if (!wantsSize && !wantsTint) return nullptr;
+  const KeyView key{request.path, std::clamp(request.width, 1, kMaxSide),
+                    std::clamp(request.height, 1, kMaxSide), wantsTint ? tint : kNoTint};
+  if (auto it = entries_.find(key); it != entries_.end()) return &it->second;
+  auto streak = streaks_.find(key);
+  if (streak == streaks_.end())
+    streak = streaks_.emplace(Key{std::string(key.path), key.width, key.height, key.tint}, Streak{}).first;
+  Streak& s = streak->second;
+  if (s.lastFrame == frame_) return nullptr;  // asked twice in one frame: one frame still
+  s.count = s.lastFrame + 1 == frame_ ? s.count + 1 : 1;
+  s.lastFrame = frame_;
+  if (s.count < kPromoteFrames) return nullptr;
+  streaks_.erase(streak);
+  Decoded d = Decode(std::string(key.path), key.width, key.height, /*forceCopy=*/true);
+  if (!d.surface || d.surface->w != key.width || d.surface->h != key.height) return nullptr;
+  if (wantsTint) {
+    Bake(*d.surface, tint);
+    d.opaque = d.opaque && request.tint.a == 255;
+  }
+  Entry& made = Insert(key, std::move(d), /*asRequested=*/true);
+  made.picture.tinted = wantsTint;
+  return made.picture.texture ? &made : nullptr;
 }
 
 void SpriteCache::EndFrame() {
   ++frame_;
   if (frame_ % 60 != 0) return;
   std::erase_if(entries_, [this](const auto& e) { return e.second.lastUsed + kKeepFrames < frame_; });
+  std::erase_if(streaks_, [this](const auto& s) { return s.second.lastFrame + 1 < frame_; });
 }
 
 }  // namespace sdlfront

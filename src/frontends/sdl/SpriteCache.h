@@ -18,7 +18,11 @@ namespace sdlfront {
 // with `exactSizes` a picture drawn smaller than its file (a card face, the background) or small
 // anyway gets a copy scaled once to each pixel size it is drawn at, so drawing it is a plain copy.
 // Pictures blown up large (a panel's frame) keep one texture at their own size, as a copy per
-// size would cost far more memory than the occasional scaled redraw costs time. A picture of one
+// size would cost far more memory than the occasional scaled redraw costs time; but one drawn at
+// the same size frame after frame (under wobbling cards) earns a copy at that size after
+// kPromoteFrames painted frames. So does a picture drawn with the same tint (colour and alpha)
+// frame after frame: the copy has the tint baked in, so the software renderer copies or blends it
+// without modulating every pixel. A picture of one
 // colour throughout is no texture at all, only that colour: it is drawn as a filled rectangle.
 // Pictures without transparency are marked opaque, which the software renderer copies without
 // blending. The decoded file itself is never kept.
@@ -27,11 +31,13 @@ class SpriteCache {
   static constexpr uint64_t kKeepFrames = 300;
   // A scaled copy is made when it has no more pixels than the file, or no more than this.
   static constexpr int kSmallCopyPixels = 160 * 160;
+  static constexpr uint64_t kPromoteFrames = 30;
 
   struct Request {
     std::string_view path;
     int width = 0;  // output pixels; ignored without exactSizes
     int height = 0;
+    SDL_Color tint{255, 255, 255, 255};  // the colour it is drawn with, which a copy may bake in
   };
   struct Picture {
     SDL_Texture* texture = nullptr;  // null for a picture of one colour, or an unreadable file
@@ -39,7 +45,8 @@ class SpriteCache {
     bool opaque = false;
     bool uniform = false;  // one colour throughout: `colour`
     SDL_Color colour{255, 255, 255, 255};
-    bool exact = false;  // the texture is the requested size
+    bool exact = false;   // the texture is the requested size
+    bool tinted = false;  // the requested tint is baked in: draw it untinted
   };
 
   SpriteCache(SDL_Renderer* renderer, bool exactSizes) : renderer_(renderer), exactSizes_(exactSizes) {}
@@ -59,20 +66,28 @@ class SpriteCache {
   struct Decoded;
 
  private:
+  static constexpr Uint32 kNoTint = 0xFFFFFFFF;
   struct Key {
     std::string path;
-    int width, height;  // 0 x 0: the picture at its own size
+    int width, height;      // 0 x 0: the picture at its own size
+    Uint32 tint = kNoTint;  // ARGB baked into the copy
   };
   struct KeyView {
     std::string_view path;
     int width, height;
+    Uint32 tint = kNoTint;
   };
   struct Less {
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-      return std::tie(a.width, a.height, a.path) < std::tie(b.width, b.height, b.path);
+      return std::tie(a.width, a.height, a.tint, a.path) < std::tie(b.width, b.height, b.tint, b.path);
     }
+  };
+  // How many painted frames in a row a promotion has been asked for.
+  struct Streak {
+    uint64_t count = 0;
+    uint64_t lastFrame = 0;
   };
   struct Entry {
     TexturePtr texture;
@@ -87,12 +102,16 @@ class SpriteCache {
 
   // The entry a request is served from, as far as the sources seen so far tell.
   KeyView KeyOf(const Request& r) const;
-  Entry& Insert(const KeyView& requested, Decoded decoded);
+  // Keeps a decoded picture under the key the size policy gives it, or under `requested` itself.
+  Entry& Insert(const KeyView& requested, Decoded decoded, bool asRequested = false);
+  // The promoted copy for `entry`'s request, once it has been asked for long enough; or null.
+  Entry* Promoted(const Request& request, const Entry& entry);
 
   SDL_Renderer* renderer_;
   bool exactSizes_;
   std::map<Key, Entry, Less> entries_;
   std::map<std::string, Source, std::less<>> sources_;
+  std::map<Key, Streak, Less> streaks_;
   uint64_t frame_ = 0;
   uint64_t decoded_ = 0;
 };

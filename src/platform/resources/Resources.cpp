@@ -1,6 +1,8 @@
 #include "platform/resources/Resources.h"
 
 #include <fstream>
+#include <map>
+#include <optional>
 #include <sstream>
 
 #include "platform/util/Log.h"
@@ -11,6 +13,18 @@ namespace {
 std::filesystem::path& RootSlot() {
   static std::filesystem::path root = "assets";
   return root;
+}
+
+// Resolving a path asks the file system about every folder on the way, so the folder is resolved
+// once and each picture once: a scene names the same few pictures many times over.
+struct Lookups {
+  std::optional<std::filesystem::path> canonicalRoot;
+  std::map<std::string, SpriteRef, std::less<>> sprites;
+};
+
+Lookups& Looked() {
+  static Lookups lookups;
+  return lookups;
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& p) {
@@ -42,6 +56,7 @@ double WavLength(const std::filesystem::path& p) {
 
 void Resources::SetRoot(std::filesystem::path root) {
   RootSlot() = std::move(root);
+  Looked() = Lookups{};
 }
 
 const std::filesystem::path& Resources::Root() {
@@ -65,7 +80,9 @@ std::optional<std::filesystem::path> Resources::Locate(std::string_view name, st
     return std::nullopt;
   }
   std::error_code ec;
-  const auto root = std::filesystem::weakly_canonical(Root(), ec);
+  auto& known = Looked().canonicalRoot;
+  if (!known) known = std::filesystem::weakly_canonical(Root(), ec);
+  const std::filesystem::path& root = *known;
   for (const std::string& candidate : {std::string(name) + std::string(extension), std::string(name)}) {
     if (candidate == std::string(name) && !extension.empty() && extension != ".txt" && extension != ".json")
       continue;  // pictures and sounds always carry their extension
@@ -93,9 +110,13 @@ std::optional<std::string> Resources::LoadData(std::string_view name) {
 }
 
 SpriteRef Resources::LoadSprite(std::string_view name) {
+  auto& sprites = Looked().sprites;
+  if (auto it = sprites.find(name); it != sprites.end()) return it->second;
   auto p = Locate(name, ".png");
   if (!p) return nullptr;
-  return std::make_shared<const Sprite>(Sprite{std::string(name), p->string()});
+  auto sprite = std::make_shared<const Sprite>(Sprite{std::string(name), p->string()});
+  sprites.emplace(std::string(name), sprite);
+  return sprite;
 }
 
 ClipRef Resources::LoadClip(std::string_view name) {

@@ -24,7 +24,8 @@ class Resources {
   static std::optional<std::string> LoadText(std::string_view name);
   // "name.json", else "name".
   static std::optional<std::string> LoadData(std::string_view name);
-  // "name.png"; nullptr when there is no such picture.
+  // "name.png"; nullptr when there is no such picture. Found pictures are remembered until the
+  // folder changes: the same name gives the same sprite.
   static SpriteRef LoadSprite(std::string_view name);
   // "name.wav", else "name.ogg".
   static ClipRef LoadClip(std::string_view name);
