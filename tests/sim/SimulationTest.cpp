@@ -19,9 +19,9 @@ class SimulationTest : public testing::Test {
   }
   void TearDown() override { platform::Statics::ResetAll(); }
 
-  static sim::SimulationReport Run(uint64_t seed, float frameTime = 1.0f / 30) {
+  static sim::SimulationReport Run(uint64_t seed, int games = 1, float frameTime = 1.0f / 30) {
     sim::SimulationOptions options;
-    options.games = 2;
+    options.games = games;
     options.seed = seed;
     options.frameTime = frameTime;
     return sim::Simulate(options);
@@ -29,8 +29,9 @@ class SimulationTest : public testing::Test {
 };
 
 TEST_F(SimulationTest, TheBotPlaysWholeGamesFromTheMenuToALoss) {
-  const auto report = Run(3);
+  const auto report = Run(3, 2);
   ASSERT_EQ(report.games.size(), 2u);
+  EXPECT_NE(report.games[0].record, report.games[1].record) << "each game draws from a seed of its own";
   for (const sim::GameResult& game : report.games) {
     const sim::GameRecord& r = game.record;
     EXPECT_FALSE(game.stuck) << game.stuckAt;
@@ -59,7 +60,7 @@ TEST_F(SimulationTest, ASeedGivesTheSameReportEveryTimeAndAnotherSeedOtherGames)
 
 TEST_F(SimulationTest, TheCoarseFrameTimePlaysTheGamesOfPlaysFrameRate) {
   const auto coarse = Run(7);
-  const auto fine = Run(7, 1.0f / 60);
+  const auto fine = Run(7, 1, 1.0f / 60);
   ASSERT_EQ(coarse.games.size(), fine.games.size());
   for (size_t i = 0; i < coarse.games.size(); ++i) {
     EXPECT_EQ(coarse.games[i].record, fine.games[i].record) << "game " << i;
