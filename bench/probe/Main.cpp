@@ -23,14 +23,18 @@
 #include <string>
 #include <vector>
 
-#include "GameClient.h"
 #include "Player.h"
 #include "ProcStats.h"
 
 namespace {
 
+using automation::GameProcess;
 using nlohmann::json;
-using probe::GameClient;
+
+// The game's log stays off the measurements unless asked for (SIJI_PROBE_LOG=1).
+bool KeepGameLog() {
+  return std::getenv("SIJI_PROBE_LOG") != nullptr;
+}
 
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file);
@@ -99,7 +103,7 @@ void Startup(const std::string& exe, int runs) {
 }
 
 // Runs the window's own frame loop for `seconds` and prints the CPU share it took.
-void MeasureRun(GameClient& game, double seconds) {
+void MeasureRun(GameProcess& game, double seconds) {
   game.Do({{"cmd", "run"}, {"seconds", 1.0}});  // settle: the first frames decode what they show
   const double cpu0 = probe::CpuSeconds(game.pid()), wall0 = probe::Now();
   const json reply = game.Do({{"cmd", "run"}, {"seconds", seconds}});
@@ -111,14 +115,14 @@ void MeasureRun(GameClient& game, double seconds) {
 
 void Idle(const std::string& exe, double seconds) {
   ScratchFolder data;
-  GameClient game(ScriptArgs(exe, data));
+  GameProcess game(ScriptArgs(exe, data), {}, KeepGameLog());
   game.Do({{"cmd", "step"}, {"frames", 2}});
   MeasureRun(game, seconds);
 }
 
 void Wobble(const std::string& exe, double seconds) {
   ScratchFolder data;
-  GameClient game(ScriptArgs(exe, data));
+  GameProcess game(ScriptArgs(exe, data), {}, KeepGameLog());
   probe::Player player(game, ReadFile(std::filesystem::path(SIJI_ASSETS_DIR) / "suit.txt"));
   const size_t cards = player.ReachTable(4);
   std::printf("hand_cards %zu ", cards);
@@ -127,7 +131,7 @@ void Wobble(const std::string& exe, double seconds) {
 
 void WholeGame(const std::string& exe) {
   ScratchFolder data;
-  GameClient game(ScriptArgs(exe, data));
+  GameProcess game(ScriptArgs(exe, data), {}, KeepGameLog());
   probe::Player player(game, ReadFile(std::filesystem::path(SIJI_ASSETS_DIR) / "suit.txt"));
   const int won = player.PlayWholeGame(12);
   const pid_t pid = game.pid();

@@ -15,7 +15,7 @@ const char* const kSuitCodes[] = {"Five",  "SF",      "Four", "FullHouse", "Flus
 
 }  // namespace
 
-Player::Player(GameClient& game, const std::string& suitTable) : game_(game) {
+Player::Player(automation::GameProcess& game, const std::string& suitTable) : game_(game) {
   std::istringstream lines(suitTable);
   std::string name;
   long chips = 0, mult = 0;
@@ -163,7 +163,9 @@ int Player::PlayWholeGame(int maxLevels) {
 void Player::Quit() {
   Click("JiesuanLoss.OnClickTuichu");
   Step(1.2);
-  game_.Send({{"cmd", "click"}, {"handler", "GonggongTanchuang.OnClickQueding"}});
+  // The reply may never come: the game ends on it.
+  if (!game_.Write({{"cmd", "click"}, {"handler", "GonggongTanchuang.OnClickQueding"}}))
+    throw std::runtime_error("the game has ended before the quit");
 }
 
 }  // namespace probe

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "GameClient.h"
+#include "automation_client/GameProcess.h"
 
 namespace probe {
 
@@ -14,7 +14,7 @@ namespace probe {
 class Player {
  public:
   // `suitTable` is the hand-type table's text (name, chips, multiplier per line, in hand-type order).
-  Player(GameClient& game, const std::string& suitTable);
+  Player(automation::GameProcess& game, const std::string& suitTable);
 
   // From the menu into the shop, then cards bought into the hand and the shopping ended: the
   // table in play, its cards wobbling. Returns the hand's size.
@@ -46,7 +46,7 @@ class Player {
   // Buys until the best play reaches `target`, the hand is full, or the money runs out.
   void Shop(long target);
 
-  GameClient& game_;
+  automation::GameProcess& game_;
   std::vector<std::string> suitNames_;
   std::vector<std::array<long, 2>> suitValues_;  // chips, multiplier
 };
