@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
+#include "automation_client/GameProcess.h"
+#include "automation_client/Tree.h"
 
 using nlohmann::json;
 
@@ -17,32 +17,17 @@ using HeadlessGameTest = GameTest;
 // Runs the game's executable headless on `commands` and returns its reply lines.
 std::vector<json> RunGame(const std::filesystem::path& scratch, const std::vector<std::string>& commands,
                           int& exitCode) {
-  const auto in = scratch / "commands.jsonl";
-  const auto out = scratch / "replies.jsonl";
-  {
-    std::ofstream file(in);
-    for (const auto& c : commands) file << c << '\n';
-  }
-  const std::string command = std::string("'") + SIJI_EXE + "' --headless --data-dir '" +
-                              (scratch / "data").string() + "' < '" + in.string() + "' > '" + out.string() +
-                              "' 2>/dev/null";
-  exitCode = std::system(command.c_str());
-  std::vector<json> replies;
-  std::ifstream file(out);
-  for (std::string line; std::getline(file, line);) replies.push_back(json::parse(line));
-  return replies;
+  const auto run =
+      automation::RunToEnd({SIJI_EXE, "--headless", "--data-dir", (scratch / "data").string()}, commands);
+  exitCode = run.exitCode;
+  return run.replies;
 }
 
-const json* FindObject(const json& tree, const std::string& path) {
-  for (const auto& o : tree)
-    if (o["path"] == path) return &o;
-  return nullptr;
-}
+using automation::FindObject;
 
 std::string FlowStateInTree(const json& tree) {
   for (const auto& o : tree)
-    for (const auto& c : o["components"])
-      if (c["type"] == "FlowManager") return c["state"];
+    if (const json* c = automation::FindComponent(o, "FlowManager")) return (*c)["state"];
   return "";
 }
 

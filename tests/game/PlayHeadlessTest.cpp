@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "GameFixture.h"
+#include "automation_client/GameProcess.h"
+#include "automation_client/Tree.h"
 #include "cards/DataManager.h"
 #include "play/HandEvaluation.h"
 
@@ -18,28 +18,12 @@ using PlayHeadlessTest = GameTest;
 
 // Runs the game's executable headless on `commands`; one reply per command.
 std::vector<json> RunGame(const std::filesystem::path& scratch, const std::vector<json>& commands) {
-  const auto in = scratch / "commands.jsonl";
-  const auto out = scratch / "replies.jsonl";
-  {
-    std::ofstream file(in);
-    for (const auto& c : commands) file << c.dump() << '\n';
-  }
-  const std::string command = std::string("'") + SIJI_EXE + "' --headless --seed 11 --data-dir '" +
-                              (scratch / "data").string() + "' < '" + in.string() + "' > '" + out.string() +
-                              "' 2>/dev/null";
-  EXPECT_EQ(std::system(command.c_str()), 0);
-  std::vector<json> replies;
-  std::ifstream file(out);
-  for (std::string line; std::getline(file, line);) replies.push_back(json::parse(line));
-  return replies;
-}
-
-// The fields of the first component of `type` in a tree dump.
-const json& Component(const json& tree, const std::string& type) {
-  for (const auto& object : tree)
-    for (const auto& c : object["components"])
-      if (c["type"] == type) return c;
-  throw std::runtime_error("no " + type + " in the tree");
+  std::vector<std::string> lines;
+  for (const auto& c : commands) lines.push_back(c.dump());
+  const auto run = automation::RunToEnd(
+      {SIJI_EXE, "--headless", "--seed", "11", "--data-dir", (scratch / "data").string()}, lines);
+  EXPECT_EQ(run.exitCode, 0);
+  return run.replies;
 }
 
 json Click(const std::string& path) {
@@ -79,16 +63,16 @@ TEST_F(PlayHeadlessTest, FromTheMenuThroughOnePlay) {
   ASSERT_EQ(r.size(), commands.size());
   for (size_t i = 0; i < r.size(); ++i) EXPECT_EQ(r[i]["ok"], true) << i << ": " << r[i].dump();
 
-  const json& offer = Component(r[3]["tree"], "Shangdian");
+  const json& offer = automation::Fields(r[3]["tree"], "Shangdian");
   ASSERT_EQ(offer["shangdianCards"].size(), 3u);
   int32_t spent = 0;
   for (const auto& card : offer["shangdianCards"]) spent += card["buyPrice"].get<int32_t>();
 
   const json& chosen = r[14]["tree"];
-  const json& hand = Component(chosen, "PokerTable");
+  const json& hand = automation::Fields(chosen, "PokerTable");
   ASSERT_EQ(hand["handCards"].size(), 3u);
-  EXPECT_EQ(Component(chosen, "Shangdian")["isShopOpen"], false);
-  EXPECT_EQ(Component(chosen, "UIPanel")["money_value"], 10 - spent);
+  EXPECT_EQ(automation::Fields(chosen, "Shangdian")["isShopOpen"], false);
+  EXPECT_EQ(automation::Fields(chosen, "UIPanel")["money_value"], 10 - spent);
 
   // What the display must show, judged here from the selected cards in the dump.
   std::vector<PokerInfo> selected;
@@ -106,7 +90,7 @@ TEST_F(PlayHeadlessTest, FromTheMenuThroughOnePlay) {
   const int32_t baseChips = DataManager::Instance().Chips.at(judgement.suit);
   const int32_t mult = DataManager::Instance().Mult.at(judgement.suit);
 
-  const json& shown = Component(chosen, "UIPanel");
+  const json& shown = automation::Fields(chosen, "UIPanel");
   EXPECT_EQ(shown["suitType"], std::string(SuitName(judgement.suit)));
   EXPECT_EQ(shown["chips_value"], baseChips);
   EXPECT_EQ(shown["mult_value"], mult);
@@ -128,11 +112,11 @@ TEST_F(PlayHeadlessTest, FromTheMenuThroughOnePlay) {
   ASSERT_GT(counted, 0);
 
   const json& after = r[17]["tree"];
-  EXPECT_EQ(Component(after, "UIPanel")["total_value"], (baseChips + counted) * mult);
-  const json& pile = Component(after, "Qipaidui");
+  EXPECT_EQ(automation::Fields(after, "UIPanel")["total_value"], (baseChips + counted) * mult);
+  const json& pile = automation::Fields(after, "Qipaidui");
   EXPECT_EQ(pile["qiPaiCount"], 2);
   EXPECT_EQ(pile["records"], 2);
-  EXPECT_EQ(Component(after, "PokerTable")["handCards"].size(), 1u);
+  EXPECT_EQ(automation::Fields(after, "PokerTable")["handCards"].size(), 1u);
   for (const auto& line : r[18]["log"])
     EXPECT_TRUE(line["level"] != "error" || IsRoutineError(line["text"])) << line.dump();
 }
@@ -161,7 +145,8 @@ TEST_P(JudgeCommandTest, AnswersTheRuleBook) {
   EXPECT_EQ(r[0]["ok"], true) << r[0].dump();
   EXPECT_EQ(r[0]["suit"], c.reply["suit"]);
   EXPECT_EQ(r[0]["effective"], c.reply["effective"]);
-  EXPECT_EQ(Component(r[1]["tree"], "PokerTable")["handCards"].size(), 0u) << "the game is not touched";
+  EXPECT_EQ(automation::Fields(r[1]["tree"], "PokerTable")["handCards"].size(), 0u)
+      << "the game is not touched";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "game/levels/GameProcess.h"
+#include "automation_client/GameProcess.h"
+#include "automation_client/Tree.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using automation::Fields;
+using automation::FieldsAt;
+using automation::Object;
 using nlohmann::json;
 
 // A whole game played with the keyboard alone, in the window (dummy video driver), through the
@@ -26,7 +30,7 @@ class KeysEndToEndTest : public ::testing::Test {
     data = fs::temp_directory_path() / ("siji_keys_" + std::to_string(getpid()));
     fs::remove_all(data);
     fs::create_directories(data);
-    game = std::make_unique<GameProcess>(
+    game = std::make_unique<automation::GameProcess>(
         std::vector<std::string>{SIJI_EXE, "--script", "-", "--seed", "5", "--data-dir", data.string()});
   }
   void TearDown() override {
@@ -45,22 +49,6 @@ class KeysEndToEndTest : public ::testing::Test {
   std::string Flow() { return Do({{"cmd", "state"}})["flow"]; }
   json Tree() { return Do({{"cmd", "tree"}})["tree"]; }
 
-  static const json& Object(const json& tree, const std::string& path) {
-    for (const auto& o : tree)
-      if (o["path"] == path) return o;
-    throw std::runtime_error("no object at " + path);
-  }
-  static const json& Fields(const json& tree, const std::string& type) {
-    for (const auto& o : tree)
-      for (const auto& c : o["components"])
-        if (c["type"] == type) return c;
-    throw std::runtime_error("no " + type + " in the tree");
-  }
-  static const json& FieldsAt(const json& tree, const std::string& path, const std::string& type) {
-    for (const auto& c : Object(tree, path)["components"])
-      if (c["type"] == type) return c;
-    throw std::runtime_error("no " + type + " at " + path);
-  }
   static float X(const json& tree, const std::string& path) { return Object(tree, path)["rect"]["x"]; }
   static float Y(const json& tree, const std::string& path) { return Object(tree, path)["rect"]["y"]; }
   static bool Shown(const json& tree, const std::string& path) { return Object(tree, path)["active"]; }
@@ -68,7 +56,7 @@ class KeysEndToEndTest : public ::testing::Test {
   static size_t HandSize(const json& tree) { return Fields(tree, "PokerTable")["handCards"].size(); }
 
   fs::path data;
-  std::unique_ptr<GameProcess> game;
+  std::unique_ptr<automation::GameProcess> game;
 };
 
 TEST_F(KeysEndToEndTest, AWholeGameFromTheMenuToARestartByKeysAlone) {

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "automation_client/GameProcess.h"
+#include "automation_client/Tree.h"
 #include "game/GameFixture.h"
 
 namespace {
@@ -14,26 +14,10 @@ using nlohmann::json;
 using HeadlessDealTest = GameTest;
 
 std::vector<json> RunGame(const std::filesystem::path& scratch, const std::vector<std::string>& commands) {
-  const auto in = scratch / "commands.jsonl";
-  const auto out = scratch / "replies.jsonl";
-  {
-    std::ofstream file(in);
-    for (const auto& c : commands) file << c << '\n';
-  }
-  const std::string command = std::string("'") + SIJI_EXE + "' --headless --seed 3 --data-dir '" +
-                              (scratch / "data").string() + "' < '" + in.string() + "' > '" + out.string() +
-                              "' 2>/dev/null";
-  EXPECT_EQ(std::system(command.c_str()), 0);
-  std::vector<json> replies;
-  std::ifstream file(out);
-  for (std::string line; std::getline(file, line);) replies.push_back(json::parse(line));
-  return replies;
-}
-
-const json* Component(const json& object, const char* type) {
-  for (const auto& c : object["components"])
-    if (c["type"] == type) return &c;
-  return nullptr;
+  const auto run = automation::RunToEnd(
+      {SIJI_EXE, "--headless", "--seed", "3", "--data-dir", (scratch / "data").string()}, commands);
+  EXPECT_EQ(run.exitCode, 0);
+  return run.replies;
 }
 
 // The whole scene as a player starts it: the menu's start deals three cards into the shop, and the
@@ -49,8 +33,8 @@ TEST_F(HeadlessDealTest, StartDealsThreeCardsIntoTheShopThatTheTreeDescribes) {
     SCOPED_TRACE(tapped ? "after tapping the second card" : "dealt");
     std::vector<json> cards;
     for (const auto& o : r[tapped ? 5 : 3]["tree"]) {
-      if (const json* poker = Component(o, "Poker")) cards.push_back(*poker);
-      if (const json* pile = Component(o, "Stack")) {
+      if (const json* poker = automation::FindComponent(o, "Poker")) cards.push_back(*poker);
+      if (const json* pile = automation::FindComponent(o, "Stack")) {
         EXPECT_EQ((*pile)["stackCount"], 49);
       }
     }

@@ -13,7 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "GameProcess.h"
+#include "automation_client/GameProcess.h"
+#include "automation_client/Tree.h"
 #include "cards/DataManager.h"
 #include "game/GameFixture.h"
 #include "play/HandEvaluation.h"
@@ -45,7 +46,7 @@ class EndToEndTest : public GameTest {
   // A fresh run of the game, with the test's data folder.
   void StartGame(int seed) {
     game.reset();
-    game = std::make_unique<GameProcess>(std::vector<std::string>{
+    game = std::make_unique<automation::GameProcess>(std::vector<std::string>{
         SIJI_EXE, "--headless", "--seed", std::to_string(seed), "--data-dir", (scratch / "data").string()});
   }
 
@@ -63,21 +64,14 @@ class EndToEndTest : public GameTest {
   void Tap(const std::string& path) { Do({{"cmd", "tap"}, {"path", path}}); }
 
   static const nlohmann::json& Object(const nlohmann::json& tree, const std::string& path) {
-    for (const auto& o : tree)
-      if (o["path"] == path) return o;
-    throw std::runtime_error("no object at " + path);
+    return automation::Object(tree, path);
   }
   static const nlohmann::json& Fields(const nlohmann::json& tree, const std::string& type) {
-    for (const auto& o : tree)
-      for (const auto& c : o["components"])
-        if (c["type"] == type) return c;
-    throw std::runtime_error("no " + type + " in the tree");
+    return automation::Fields(tree, type);
   }
   static const nlohmann::json& FieldsAt(const nlohmann::json& tree, const std::string& path,
                                         const std::string& type) {
-    for (const auto& c : Object(tree, path)["components"])
-      if (c["type"] == type) return c;
-    throw std::runtime_error("no " + type + " at " + path);
+    return automation::FieldsAt(tree, path, type);
   }
   static float X(const nlohmann::json& tree, const std::string& path) {
     return Object(tree, path)["rect"]["x"];
@@ -213,5 +207,5 @@ class EndToEndTest : public GameTest {
     return saved.str();
   }
 
-  std::unique_ptr<GameProcess> game;
+  std::unique_ptr<automation::GameProcess> game;
 };
