@@ -4,10 +4,6 @@
 // on the way. The game's seed and a fresh data folder make every run the same.
 //
 //   siji_screenshots SIJI OUT_DIR
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -17,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "automation_client/GameProcess.h"
+#include "automation_client/Tree.h"
 #include "cards/DataManager.h"
 #include "platform/resources/Resources.h"
 #include "play/HandEvaluation.h"
@@ -24,65 +22,12 @@
 namespace {
 
 namespace fs = std::filesystem;
+using automation::Fields;
+using automation::FieldsAt;
 using nlohmann::json;
 
 // A seed whose first offer holds a pair, so the first hand shows a hand type worth the name.
 constexpr const char* kSeed = "18";
-
-// The game, driven one command at a time so that the tour can read the tree before it decides.
-class Game {
- public:
-  Game(const std::string& exe, const fs::path& data) {
-    int toGame[2], fromGame[2];
-    if (pipe(toGame) != 0 || pipe(fromGame) != 0) throw std::runtime_error("no pipe");
-    pid_ = fork();
-    if (pid_ < 0) throw std::runtime_error("no fork");
-    if (pid_ == 0) {
-      dup2(toGame[0], STDIN_FILENO);
-      dup2(fromGame[1], STDOUT_FILENO);
-      close(toGame[1]);
-      close(fromGame[0]);
-      setenv("SDL_VIDEODRIVER", "dummy", 1);
-      setenv("SDL_AUDIODRIVER", "dummy", 1);
-      if (std::FILE* quiet = std::fopen("/dev/null", "w")) dup2(fileno(quiet), STDERR_FILENO);
-      const std::string dataDir = data.string();
-      execl(exe.c_str(), exe.c_str(), "--script", "-", "--seed", kSeed, "--data-dir", dataDir.c_str(),
-            static_cast<char*>(nullptr));
-      _exit(127);
-    }
-    close(toGame[0]);
-    close(fromGame[1]);
-    in_ = fdopen(toGame[1], "w");
-    out_ = fdopen(fromGame[0], "r");
-  }
-  ~Game() {
-    if (in_) std::fclose(in_);
-    int status = 0;
-    waitpid(pid_, &status, 0);
-    if (out_) std::fclose(out_);
-    std::free(line_);
-  }
-  Game(const Game&) = delete;
-  Game& operator=(const Game&) = delete;
-
-  json Do(const json& command) {
-    const std::string text = command.dump() + "\n";
-    if (std::fputs(text.c_str(), in_) < 0 || std::fflush(in_) != 0)
-      throw std::runtime_error("the game has gone");
-    const ssize_t n = getline(&line_, &capacity_, out_);
-    if (n <= 0) throw std::runtime_error("the game has gone");
-    json reply = json::parse(std::string(line_, static_cast<size_t>(n)));
-    if (reply["ok"] != true) throw std::runtime_error(command.dump() + " -> " + reply.dump());
-    return reply;
-  }
-
- private:
-  pid_t pid_ = -1;
-  std::FILE* in_ = nullptr;
-  std::FILE* out_ = nullptr;
-  char* line_ = nullptr;
-  size_t capacity_ = 0;
-};
 
 struct HandCard {
   std::string path;
@@ -97,7 +42,7 @@ struct Play {
 
 class Tour {
  public:
-  Tour(Game& game, fs::path out) : game_(game), out_(std::move(out)) {}
+  Tour(automation::GameProcess& game, fs::path out) : game_(game), out_(std::move(out)) {}
 
   void Run() {
     Frames(5);
@@ -190,20 +135,6 @@ class Tour {
     std::cout << file.string() << '\n';
   }
 
-  static const json& Fields(const json& tree, const std::string& type) {
-    for (const auto& o : tree)
-      for (const auto& c : o["components"])
-        if (c["type"] == type) return c;
-    throw std::runtime_error("no " + type + " in the tree");
-  }
-  static const json& FieldsAt(const json& tree, const std::string& path, const std::string& type) {
-    for (const auto& o : tree)
-      if (o["path"] == path)
-        for (const auto& c : o["components"])
-          if (c["type"] == type) return c;
-    throw std::runtime_error("no " + type + " at " + path);
-  }
-
   static std::vector<HandCard> Hand(const json& tree) {
     std::vector<HandCard> hand;
     for (const auto& c : Fields(tree, "PokerTable")["handCards"]) {
@@ -278,7 +209,7 @@ class Tour {
     throw std::runtime_error("the game was never lost");
   }
 
-  Game& game_;
+  automation::GameProcess& game_;
   fs::path out_;
 };
 
@@ -301,8 +232,11 @@ int main(int argc, char** argv) {
   DataManager::Instance().LoadSuit("suit");
   int code = 0;
   try {
-    Game game(argv[1], data);
+    // Run from a pipe with the dummy drivers, the window needs no display.
+    automation::GameProcess game({argv[1], "--script", "-", "--seed", kSeed, "--data-dir", data.string()},
+                                 {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
     Tour(game, out).Run();
+    game.Finish();
   } catch (const std::exception& e) {
     std::cerr << "siji_screenshots: " << e.what() << '\n';
     code = 1;
