@@ -277,18 +277,16 @@ void World::DestroyNow(GameObject& object) {
   };
   hooks(object);
   std::function<void(GameObject&)> endLives = [&](GameObject& o) {
-    for (auto& c : o.components_) {
-      c->life_.End();
-      std::erase(components_, c.get());
-      if (c->frameHooks_) {
-        std::erase(updating_, c.get());
-        std::erase(unstarted_, c.get());
-      }
-    }
+    for (auto& c : o.components_) c->life_.End();
     o.life_.End();
     for (auto& child : o.children_) endLives(*child);
   };
   endLives(object);
+  // The lists hold no other dead component: one pass each drops the whole tree's, however many.
+  const auto dead = [](const Component* c) { return !c->alive(); };
+  std::erase_if(components_, dead);
+  std::erase_if(updating_, dead);
+  std::erase_if(unstarted_, dead);
   auto owned = object.DetachFromParent();  // freed here
 }
 
