@@ -25,6 +25,10 @@ class Random {
 
  private:
   uint64_t s_[4]{};
+  // The last range drawn from: its span, its rejection limit, and its remainder constant.
+  uint64_t span_ = 0;
+  uint64_t limit_ = 0;
+  uint64_t magic_[2]{};
 };
 
 }  // namespace platform

@@ -1,0 +1,35 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/util/Random.h"
+
+namespace {
+
+// What a draw must be, by the plain arithmetic: reject the top of the 64-bit range that does not
+// divide evenly, then take the remainder.
+int32_t Reference(platform::Random& r, int32_t min, int32_t max) {
+  if (max <= min) return min;
+  const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
+  const uint64_t limit = UINT64_MAX - (UINT64_MAX % span);
+  uint64_t x = r.Next();
+  while (x >= limit) x = r.Next();
+  return static_cast<int32_t>(min + static_cast<int64_t>(x % span));
+}
+
+// Draws give what the plain division gives, bit for bit, whatever the range and however ranges
+// alternate: a seed must play the same game with and without the shortcut.
+TEST(Random, DrawsMatchThePlainArithmeticForEveryRange) {
+  const std::vector<std::pair<int32_t, int32_t>> ranges{
+      {0, 1},  {0, 2},    {0, 3}, {0, 52},        {0, 53},
+      {-3, 3}, {0, 1000}, {5, 5}, {0, INT32_MAX}, {INT32_MIN, INT32_MAX}};
+  platform::Random fast(12345);
+  platform::Random plain(12345);
+  for (int round = 0; round < 2000; ++round)
+    for (const auto& [min, max] : ranges)
+      ASSERT_EQ(fast.Range(min, max), Reference(plain, min, max)) << min << " " << max;
+  for (int i = 0; i < 20000; ++i) ASSERT_EQ(fast.Range(0, 52), Reference(plain, 0, 52));
+}
+
+}  // namespace
