@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -64,11 +65,18 @@ void Stack::Shuffle() {
     return;
   }
   auto& random = platform::Random::Shared();
+  // The swaps are made on positions and the records moved once at the end: the same order as
+  // swapping the records themselves, at a fraction of the cost (a game shuffles a hundred times).
+  const auto size = static_cast<size_t>(std::max(stackCount, 0));
+  std::vector<int32_t> order(size);
+  std::iota(order.begin(), order.end(), 0);
   for (int n = 0; n < kShuffleSwaps; ++n) {
     const int32_t a = random.Range(0, stackCount);
     const int32_t b = random.Range(0, stackCount);
-    if (a != b) std::swap(Record(a), Record(b));
+    if (a != b) std::swap(order[static_cast<size_t>(a)], order[static_cast<size_t>(b)]);
   }
+  std::vector<PokerInfo> before(pokers.begin(), pokers.begin() + static_cast<std::ptrdiff_t>(size));
+  for (size_t i = 0; i < size; ++i) pokers[i] = std::move(before[static_cast<size_t>(order[i])]);
 }
 
 void Stack::RandomInsert(const PokerInfo& poker) {
