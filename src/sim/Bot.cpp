@@ -160,13 +160,14 @@ void Bot::Shop() {
   std::vector<HandCard> hand = HandView();
   const auto& offer = shop_->shangdianCards;
   const Pile pile = PileView();
+  prospects_.Use(pile);
 
   if (++shopActions_ <= options_.shopActions) {
     // The purchase (with a card given up for it when the hand is full) that improves the outlook most.
     // The hand stays the same over many fresh offers; its own plays are judged once.
     if (!plays_ || !plays_->Of(hand)) plays_.emplace(hand, table_);
     const PurchaseChoices& plays = *plays_;
-    Outlook best = Judge(hand, plays.best(), money, target, table_, pile);
+    Outlook best = Judge(hand, plays.best(), money, target, table_, prospects_);
     int buy = -1;
     int drop = -1;
     std::vector<HandCard> grown = hand;
@@ -178,7 +179,7 @@ void Bot::Shop() {
       if (hand.size() < kFullHand) {
         if (money < kLeastToBuy) continue;
         grown.push_back(bought);
-        const Outlook o = Judge(grown, with.added, money - card->buyPrice, target, table_, pile);
+        const Outlook o = Judge(grown, with.added, money - card->buyPrice, target, table_, prospects_);
         grown.pop_back();
         if (o.BetterThan(best)) {
           best = o;
@@ -192,7 +193,7 @@ void Bot::Shop() {
         if (money + back < kLeastToBuy) continue;
         grown[h] = bought;
         const Outlook o =
-            Judge(grown, with.replacing[h], money + back - card->buyPrice, target, table_, pile);
+            Judge(grown, with.replacing[h], money + back - card->buyPrice, target, table_, prospects_);
         grown[h] = hand[h];
         if (o.BetterThan(best)) {
           best = o;

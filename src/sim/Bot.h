@@ -100,6 +100,7 @@ class Bot {
   std::map<std::string, std::vector<platform::Handle<platform::Button>>, std::less<>> buttons_;
 
   std::optional<PurchaseChoices> plays_;  // of the hand the shop last looked at
+  Prospects prospects_;
   GameRecord record_;
   int shopActions_ = 0;    // in this visit of the shop
   int32_t expected_ = -1;  // what the last play should have scored, until it is checked

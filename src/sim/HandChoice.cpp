@@ -12,6 +12,17 @@ namespace {
 
 constexpr int kMostPlayed = 5;  // the five-card hand types are the largest that score
 
+// Cards in a selection of at most seven, by table: this runs for every selection weighed.
+constexpr std::array<uint8_t, 128> kCardsIn = [] {
+  std::array<uint8_t, 128> t{};
+  for (size_t m = 0; m < t.size(); ++m) t[m] = static_cast<uint8_t>(std::popcount(m));
+  return t;
+}();
+
+int CardsIn(uint32_t mask) {
+  return kCardsIn[mask & 127u];
+}
+
 }  // namespace
 
 ScoreTable ScoreTable::FromGame() {
@@ -51,7 +62,7 @@ Choice BestChoice(std::span<const HandCard> hand, const ScoreTable& table) {
   Choice best;
   const size_t n = hand.size() < kMaxHandCards ? hand.size() : kMaxHandCards;
   for (uint32_t mask = 1; mask < (1u << n); ++mask) {
-    if (std::popcount(mask) > kMostPlayed) continue;
+    if (CardsIn(mask) > kMostPlayed) continue;
     const Choice c = Score(hand, mask, table);
     if (c.points > best.points || (c.points == best.points && best.cards > 0 && c.cards < best.cards) ||
         best.cards == 0)
@@ -65,7 +76,7 @@ PurchaseChoices::PurchaseChoices(std::span<const HandCard> hand, const ScoreTabl
   std::copy_n(hand.begin(), size_, cards_.begin());
   const size_t n = size_;
   for (uint32_t mask = 1; mask < (1u << n); ++mask) {
-    if (std::popcount(mask) > kMostPlayed) continue;
+    if (CardsIn(mask) > kMostPlayed) continue;
     const int32_t points = Score(held(), mask, table).points;
     best_ = std::max(best_, points);
     for (size_t h = 0; h < n; ++h)
@@ -89,7 +100,7 @@ PurchaseChoices::WithCard PurchaseChoices::With(const HandCard& card) const {
   with.replacing = bestWithout_;
   // Every selection with the new card: the card and up to four of the hand's.
   for (uint32_t mask = 0; mask < bought; ++mask) {
-    if (std::popcount(mask) > kMostPlayed - 1) continue;
+    if (CardsIn(mask) > kMostPlayed - 1) continue;
     const int32_t points = Score(grown, mask | bought, *table_).points;
     with.added = std::max(with.added, points);
     for (size_t h = 0; h < n; ++h)

@@ -13,9 +13,8 @@ constexpr int kSeasons = 4;
 constexpr int kLowest = 2;
 constexpr int kHighest = 14;
 constexpr int kValues = kHighest + 1;
-constexpr int kRun = 4;   // a straight is four values in a row
-constexpr int kFive = 5;  // the five-card hand types
-constexpr int kDeckSize = 52;
+constexpr int kRun = 4;                      // a straight is four values in a row
+constexpr int kFive = 5;                     // the five-card hand types
 constexpr int kOffer = 3;                    // cards a fresh offer shows
 constexpr int kTypicalPrice = 2;             // what the bot expects a missing card to cost
 constexpr int kMostMissing = 3;              // hands further away than this are not worth counting on
@@ -43,7 +42,8 @@ struct Tally {
   std::array<Group, kValues> byValue;
   std::array<Group, kSeasons> bySeason;
   std::array<std::array<int32_t, kValues>, kSeasons> card{};  // chips + 1 of the card held, 0 when none
-  int size = 0;
+  std::array<int, 6> values{};                                // the values held, lowest first, each once
+  int valueCount = 0;
 
   explicit Tally(std::span<const HandCard> hand) {
     for (const HandCard& c : hand) {
@@ -52,8 +52,9 @@ struct Tally {
       bySeason[static_cast<size_t>(c.suit)].Add(c.chips);
       auto& held = card[static_cast<size_t>(c.suit)][static_cast<size_t>(c.value)];
       held = std::max(held, c.chips + 1);
-      ++size;
     }
+    for (int v = 0; v < kValues && valueCount < static_cast<int>(values.size()); ++v)
+      if (byValue[static_cast<size_t>(v)].count > 0) values[static_cast<size_t>(valueCount++)] = v;
   }
 };
 
@@ -72,41 +73,23 @@ double Power(double base, int exponent) {
 // many cards of the pile would do for the i-th missing one.
 class Search {
  public:
-  Search(int32_t money, const Pile& pile) : money_(money), pile_(pile) {}
+  Search(int32_t money, Prospects& prospects) : money_(money), prospects_(prospects) {}
 
-  const Pile& pile() const { return pile_; }
+  const Pile& pile() const { return prospects_.pile(); }
 
   double Chance(const int* pool, int missing) const {
-    if (pile_.total <= 0) return 0;
+    const int offers = std::max(0, money_ - kTypicalPrice * missing - 1);
     double p = 1;
     for (int i = 0; i < missing; ++i) {
       if (pool[i] <= 0) return 0;
-      p *= Found(std::min({pool[i], pile_.total, kDeckSize}), missing);
+      p *= prospects_.Found(offers, pool[i]);
     }
     return p;
   }
 
  private:
-  // The chance that one of `pool` cards shows up while `missing` cards are still to be bought.
-  double Found(int pool, int missing) const {
-    double& known = found_[static_cast<size_t>(missing)][static_cast<size_t>(pool)];
-    if (known < 0) {
-      const int offers = std::max(0, money_ - kTypicalPrice * missing - 1);
-      const double perLook = static_cast<double>(pool) / pile_.total;
-      known = 1 - Power(1 - perLook, offers * kOffer);
-    }
-    return known;
-  }
-
   int32_t money_;
-  const Pile& pile_;
-  mutable std::array<std::array<double, kDeckSize + 1>, kMostMissing + 1> found_ = Unknown();
-
-  static std::array<std::array<double, kDeckSize + 1>, kMostMissing + 1> Unknown() {
-    std::array<std::array<double, kDeckSize + 1>, kMostMissing + 1> a;
-    for (auto& row : a) row.fill(-1);
-    return a;
-  }
+  Prospects& prospects_;
 };
 
 class Judging {
@@ -159,11 +142,11 @@ class Judging {
       if (missing > kMostMissing) continue;
       // The fifth card: the best card the run does not use.
       int32_t fifth = -1;
-      for (int v = kLowest; v <= kHighest; ++v) {
+      for (int i = 0; i < t_.valueCount; ++i) {
+        const int v = t_.values[static_cast<size_t>(i)];
         const auto& g = t_.byValue[static_cast<size_t>(v)];
         const bool inRun = v >= low && v < low + kRun;
-        const int spare = inRun ? g.count - 1 : g.count;
-        if (spare > 0) fifth = std::max(fifth, g.chips[inRun ? 1 : 0]);
+        if (g.count > (inRun ? 1 : 0)) fifth = std::max(fifth, g.chips[inRun ? 1 : 0]);
       }
       if (fifth >= 0) {
         chips += fifth;
@@ -194,9 +177,11 @@ class Judging {
       }
     }
     int32_t fifth = -1;
-    for (int v = kLowest; v <= kHighest; ++v)
+    for (int i = 0; i < t_.valueCount; ++i) {
+      const int v = t_.values[static_cast<size_t>(i)];
       if ((v < low || v >= low + kRun) && row[static_cast<size_t>(v)] > 0)
         fifth = std::max(fifth, row[static_cast<size_t>(v)] - 1);
+    }
     if (fifth >= 0) {
       chips += fifth;
     } else {
@@ -211,14 +196,14 @@ class Judging {
   // Groups of one value: three and four of a kind, and the full house, two pairs and pair built on
   // the values the hand holds.
   void Groups() {
-    for (int v = kLowest; v <= kHighest; ++v) {
-      const auto& g = t_.byValue[static_cast<size_t>(v)];
-      if (g.count == 0) continue;
+    for (int i = 0; i < t_.valueCount; ++i) {
+      const int v = t_.values[static_cast<size_t>(i)];
       Kind(Suit::Four, v, 4);
       Kind(Suit::Three, v, 3);
       Kind(Suit::Pair, v, 2);
-      for (int w = kLowest; w <= kHighest; ++w) {
-        if (w == v || t_.byValue[static_cast<size_t>(w)].count == 0) continue;
+      for (int j = 0; j < t_.valueCount; ++j) {
+        const int w = t_.values[static_cast<size_t>(j)];
+        if (w == v) continue;
         Two(Suit::FullHouse, v, 3, w, 2);
         if (w > v) Two(Suit::TwoPair, v, 2, w, 2);
       }
@@ -280,8 +265,27 @@ void Pile::Add(int32_t suit, int32_t value) {
   total += 1;
 }
 
+void Prospects::Use(const Pile& pile) {
+  pile_ = &pile;
+  ++round_;
+}
+
+double Prospects::Found(int offers, int pool) {
+  const auto work = [&] {
+    const double perLook = std::min(1.0, static_cast<double>(pool) / std::max(1, pile_->total));
+    return 1 - Power(1 - perLook, offers * kOffer);
+  };
+  if (offers > kMostOffers || pool >= kPools) return work();
+  const size_t i = static_cast<size_t>(offers) * kPools + static_cast<size_t>(pool);
+  if (worked_[i] != round_) {
+    worked_[i] = round_;
+    chance_[i] = work();
+  }
+  return chance_[i];
+}
+
 Outlook Judge(std::span<const HandCard> hand, int32_t best, int32_t money, int32_t target,
-              const ScoreTable& table, const Pile& pile) {
+              const ScoreTable& table, Prospects& prospects) {
   Outlook out;
   out.best = best;
   out.points = best;
@@ -291,7 +295,7 @@ Outlook Judge(std::span<const HandCard> hand, int32_t best, int32_t money, int32
     return out;
   }
   const Tally tally(hand);
-  const Search search(money, pile);
+  const Search search(money, prospects);
   Judging judging(tally, search, target, table, out);
   judging.Flushes();
   judging.Straights();

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "sim/HandChoice.h"
 
@@ -22,6 +23,26 @@ struct Pile {
   void Add(int32_t suit, int32_t value);
 };
 
+// The chances of finding cards in fresh offers from a pile. The shop weighs many purchases against
+// the same pile and a few amounts of money, so each chance is worked out once per pile.
+class Prospects {
+ public:
+  // Starts over for `pile`, which must outlive the calls that follow.
+  void Use(const Pile& pile);
+  const Pile& pile() const { return *pile_; }
+
+  // The chance that one of `pool` cards of the pile shows up within `offers` fresh offers.
+  double Found(int offers, int pool);
+
+ private:
+  static constexpr int kMostOffers = 200;
+  static constexpr int kPools = 64;
+  const Pile* pile_ = nullptr;
+  uint32_t round_ = 0;
+  std::vector<double> chance_ = std::vector<double>(size_t{kMostOffers + 1} * kPools);
+  std::vector<uint32_t> worked_ = std::vector<uint32_t>(size_t{kMostOffers + 1} * kPools);  // in round
+};
+
 // How a shopping hand looks to the bot: the chance of reaching the level's target with it, and the
 // points it can expect. A hand is judged by its best play now and by the hands it could still grow
 // into with the money left: a flush or a straight that lacks a card, a pair that could become three
@@ -36,9 +57,10 @@ struct Outlook {
   bool BetterThan(const Outlook& other) const;
 };
 
-// Judges `hand`, whose best play scores `best`, with `money` left to spend on fresh offers from `pile`
-// and on purchases, against `target`. A hand that reaches the target is judged by its best play alone.
+// Judges `hand`, whose best play scores `best`, with `money` left to spend on purchases and on fresh
+// offers from the prospects' pile, against `target`. A hand that reaches the target is judged by its
+// best play alone.
 Outlook Judge(std::span<const HandCard> hand, int32_t best, int32_t money, int32_t target,
-              const ScoreTable& table, const Pile& pile);
+              const ScoreTable& table, Prospects& prospects);
 
 }  // namespace sim

@@ -114,16 +114,18 @@ TEST(OutlookTest, CountsOnlyOnCardsThePileStillHoldsAndTheMoneyCanReach) {
   }
   withSpring.Add(0, 7);
 
-  const sim::Outlook hopeful = sim::Judge(hand, best, 20, target, table, withSpring);
+  sim::Prospects spring, noSpring;
+  spring.Use(withSpring);
+  noSpring.Use(withoutSpring);
+  const sim::Outlook hopeful = sim::Judge(hand, best, 20, target, table, spring);
   EXPECT_GT(hopeful.success, 0.5);
   EXPECT_LT(hopeful.success, 1) << "a hand still to be found is not one in hand";
-  EXPECT_EQ(sim::Judge(hand, best, 20, target, table, withoutSpring).success, 0) << "no spring card is left";
-  EXPECT_EQ(sim::Judge(hand, best, 3, target, table, withSpring).success, 0) << "no money for a fresh offer";
-  EXPECT_LT(sim::Judge(hand, best, 8, target, table, withSpring).success, hopeful.success);
+  EXPECT_EQ(sim::Judge(hand, best, 20, target, table, noSpring).success, 0) << "no spring card is left";
+  EXPECT_EQ(sim::Judge(hand, best, 3, target, table, spring).success, 0) << "no money for a fresh offer";
+  EXPECT_LT(sim::Judge(hand, best, 8, target, table, spring).success, hopeful.success);
 
   const std::vector<HandCard> made = {C(0, 2), C(0, 5), C(0, 9), C(0, 12), C(0, 7)};
-  const sim::Outlook done =
-      sim::Judge(made, sim::BestChoice(made, table).points, 0, target, table, withoutSpring);
+  const sim::Outlook done = sim::Judge(made, sim::BestChoice(made, table).points, 0, target, table, noSpring);
   EXPECT_EQ(done.success, 1);
   EXPECT_TRUE(done.BetterThan(hopeful));
 }
