@@ -229,6 +229,10 @@ void Bot::Shop() {
     if (best.best < target && money >= kLeastToRefresh) {
       if (Press("Shangdian.OnClickShuangxin")) {
         ++record_.refreshes;
+        auto& byLevel = record_.refreshesByLevel;
+        if (byLevel.size() < static_cast<size_t>(jifen_->HurdleIndex))
+          byLevel.resize(static_cast<size_t>(jifen_->HurdleIndex));
+        byLevel.back() += 1;
         record_.moneySpent += money - panel_->money_value;
       }
       return;

@@ -14,6 +14,7 @@ struct GameRecord {
   int32_t total = 0;                        // that level's total, the score the leaderboard keeps
   std::array<int32_t, kSuitCount> plays{};  // plays by hand type
   std::vector<Suit> handTypes;              // the hand type played in each level, from level 1
+  std::vector<int32_t> refreshesByLevel;    // fresh offers paid for in each level, from level 1
   int64_t moneySpent = 0;                   // on purchases and fresh offers
   int32_t purchases = 0;
   int32_t sales = 0;

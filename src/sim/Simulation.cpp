@@ -95,26 +95,32 @@ std::string Percent(double part, double whole) {
 void LevelTable(std::ostream& out, const std::vector<GameResult>& games) {
   std::vector<std::array<int, kSuitCount>> types;
   std::vector<int> won;
+  std::vector<int64_t> offers;
   for (const GameResult& g : games) {
     const auto& played = g.record.handTypes;
     if (types.size() < played.size()) {
       types.resize(played.size());
       won.resize(played.size());
+      offers.resize(played.size());
     }
+    for (size_t l = 0; l < g.record.refreshesByLevel.size() && l < offers.size(); ++l)
+      offers[l] += g.record.refreshesByLevel[l];
     for (size_t l = 0; l < played.size(); ++l) {
       types[l][static_cast<size_t>(played[l])] += 1;
       // Every play but a lost game's last won its level.
       won[l] += !(g.record.lost && l + 1 == played.size());
     }
   }
-  out << "By level: target, games that played it, share that won it, hand types played\n";
+  out << "By level: target, games that played it, share that won it, fresh offers a game paid for in it,\n"
+         "hand types played\n";
   int32_t target = 1;
   for (size_t l = 0; l < types.size(); ++l) {
     const auto level = static_cast<int32_t>(l + 1);
     if (level > 1) target = NextTargetScore(target, level);
     const int played = std::accumulate(types[l].begin(), types[l].end(), 0);
     out << std::setw(5) << level << std::setw(8) << target << std::setw(7) << played << " "
-        << Percent(won[l], played) << "  ";
+        << Percent(won[l], played) << std::setw(6) << std::setprecision(1)
+        << static_cast<double>(offers[l]) / std::max(played, 1) << "  ";
     std::array<int, kSuitCount> order{};
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {

@@ -80,6 +80,7 @@ TEST(SimulationReportTest, CountsLevelsScoresAndHandTypes) {
       const Suit s = l == 0 ? Suit::HighCard : Suit::Pair;
       g.record.handTypes.push_back(s);
       g.record.plays[static_cast<size_t>(s)] += 1;
+      g.record.refreshesByLevel.push_back(l);  // level 2 costs 1 offer, level 4 costs 3
     }
     report.games.push_back(g);
   }
@@ -92,8 +93,9 @@ TEST(SimulationReportTest, CountsLevelsScoresAndHandTypes) {
   EXPECT_NE(text.find("    3 | " + std::string(50, ' ') + "     0   0.0%"), std::string::npos) << text;
   EXPECT_NE(text.find("Hand types played: 10 plays"), std::string::npos) << text;
   EXPECT_NE(text.find("Pair             7  70.0%"), std::string::npos) << text;
-  // Level 2 was played by all three games and lost by the first.
-  EXPECT_NE(text.find("    2       9      3  66.7%  Pair 100%"), std::string::npos) << text;
+  // Level 2 was played by all three games and lost by the first; level 4 by two, both lost.
+  EXPECT_NE(text.find("    2       9      3  66.7%   1.0  Pair 100%"), std::string::npos) << text;
+  EXPECT_NE(text.find("    4      59      2   0.0%   3.0  Pair 100%"), std::string::npos) << text;
   EXPECT_EQ(text.find("games per second"), std::string::npos) << "no timing without asking";
 }
 
