@@ -39,7 +39,9 @@ ScoreTable ScoreTable::FromGame() {
 }
 
 Choice Score(std::span<const HandCard> hand, uint32_t mask, const ScoreTable& table) {
-  std::array<PokerInfo, kMaxHandCards> selected;
+  // Kept between calls: only the season and value are written, and a record's picture handle would
+  // otherwise be made and dropped six times for every selection weighed.
+  thread_local std::array<PokerInfo, kMaxHandCards> selected;
   std::array<int32_t, kMaxHandCards> chips{};
   size_t n = 0;
   for (size_t i = 0; i < hand.size() && n < selected.size(); ++i) {
