@@ -16,7 +16,7 @@ if [ "${1:-}" = --window ]; then  # the window figures; run.sh calls itself unde
   out=$2
   export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0 SDL_AUDIODRIVER=dummy
   "$probe" startup "$exe" 10 >"$out/startup" || true
-  "$probe" idle "$exe" 10 >"$out/idle" || true
+  "$probe" idle "$exe" 20 >"$out/idle" || true
   "$probe" wobble "$exe" 10 >"$out/wobble" || true
   "$probe" game "$exe" >"$out/game" || true
   exit 0

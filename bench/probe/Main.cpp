@@ -108,9 +108,10 @@ void MeasureRun(GameProcess& game, double seconds) {
   const double cpu0 = probe::CpuSeconds(game.pid()), wall0 = probe::Now();
   const json reply = game.Do({{"cmd", "run"}, {"seconds", seconds}});
   const double cpu1 = probe::CpuSeconds(game.pid()), wall1 = probe::Now();
-  const double fps = reply["presented"].get<double>() / (wall1 - wall0);
-  std::printf("cpu_percent %.2f presented_fps %.1f seconds %.1f\n", 100.0 * (cpu1 - cpu0) / (wall1 - wall0),
-              fps, wall1 - wall0);
+  const double wall = wall1 - wall0;
+  std::printf("cpu_percent %.2f presented_fps %.1f stepped_fps %.1f seconds %.1f\n",
+              100.0 * (cpu1 - cpu0) / wall, reply["presented"].get<double>() / wall,
+              reply.value("stepped", 0.0) / wall, wall);
 }
 
 void Idle(const std::string& exe, double seconds) {

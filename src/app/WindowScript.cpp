@@ -51,9 +51,9 @@ int RunWindowScript(platform::World& world, sdlfront::SdlFrontEnd& window, float
     }
     if (!request["seconds"].is_number() || !(request["seconds"].get<double>() > 0))
       throw headless::CommandError("run needs seconds above 0, or none");
-    const uint64_t before = window.presentedFrames();
+    const uint64_t presented = window.presentedFrames(), stepped = world.frame();
     window.Run(request["seconds"].get<double>());
-    return {{"presented", window.presentedFrames() - before}};
+    return {{"presented", window.presentedFrames() - presented}, {"stepped", world.frame() - stepped}};
   });
   window.Draw();
   window.Present();

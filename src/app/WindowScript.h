@@ -11,7 +11,7 @@ namespace app {
 // Runs automation commands (the headless protocol, one JSON line each) against a world shown in
 // the window, redrawing after every command. One more command: {"cmd":"screenshot","file":F}
 // writes what the window shows as a PNG; {"cmd":"run","seconds":S} runs the window's own frame
-// loop for S seconds and replies with the frames it presented; {"cmd":"run"} hands the window to
+// loop for S seconds and replies with the frames it presented and stepped; {"cmd":"run"} hands the window to
 // that loop for good. Returns the exit code.
 int RunWindowScript(platform::World& world, sdlfront::SdlFrontEnd& window, float frameTime, std::istream& in,
                     std::ostream& out);

@@ -13,9 +13,11 @@ namespace {
 
 // Every sound of the game is mono at 44.1 kHz and nothing is panned, so the mixer runs in mono:
 // a clip is then decoded as it is stored, without a conversion to stereo that would double its
-// memory (the music: 1.4 MB instead of 2.8) and the time to load it.
+// memory (the music: 1.4 MB instead of 2.8) and the time to load it. Buffers of 2048 samples
+// (46 ms) wake the mixing thread 21 times a second instead of 43, which is most of what a still
+// screen costs with the music on; a tap's sound starts soon enough for a card game.
 bool OpenMixer() {
-  return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 1, 1024) == 0;
+  return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 1, 2048) == 0;
 }
 
 // The sound libraries print a page of their own errors when there is no device; the game says

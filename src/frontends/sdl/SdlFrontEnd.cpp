@@ -257,7 +257,10 @@ void SdlFrontEnd::PumpEvents() {
   // and once more to find the queue empty.
   SDL_PumpEvents();
   SDL_Event e;
-  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) HandleEvent(e);
+  while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) > 0) {
+    if (e.type != SDL_POLLSENTINEL) ++events_;
+    HandleEvent(e);
+  }
 }
 
 void SdlFrontEnd::Draw() {
@@ -326,6 +329,10 @@ int SdlFrontEnd::Run(double seconds) {
   // Frames start on a steady beat: each sleep ends where the beat says, so rounding never drifts
   // the rate; a frame that runs late starts a new beat rather than rushing to catch up.
   Clock::time_point beat = Clock::now();
+  // A still screen without input steps more slowly (see kIdleFramesPerSecond); input wakes it.
+  const Clock::duration idleFrame = std::max(
+      minFrame,
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / kIdleFramesPerSecond)));
   Uint64 last = SDL_GetPerformanceCounter();
   int frames = 0;
   if (config_.screenshot && config_.screenshotFrames == 0) return SaveScreenshot(*config_.screenshot) ? 0 : 1;
@@ -342,13 +349,25 @@ int SdlFrontEnd::Run(double seconds) {
       Present();
       continue;
     }
-    if (Tick(dt) && config_.exitAfterFirstFrame) return 0;
-    beat += minFrame;
+    const uint64_t eventsBefore = events_;
+    const bool presented = Tick(dt);
+    if (presented && config_.exitAfterFirstFrame) return 0;
+    quietFrames_ = presented || events_ != eventsBefore ? 0 : quietFrames_ + 1;
+    const bool idle = quietFrames_ > kIdleAfterFrames && minFrame > Clock::duration::zero();
+    beat += idle ? idleFrame : minFrame;
     const Clock::time_point after = Clock::now();
-    if (beat < after)
+    if (beat < after) {
       beat = after;
-    else
+    } else if (!idle) {
       std::this_thread::sleep_until(beat);
+    } else {
+      // Asleep in the window system until the beat or the first input, whichever comes first.
+      const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(beat - after).count();
+      if (SDL_WaitEventTimeout(nullptr, static_cast<int>(ms) + 1) == 1) {
+        beat = Clock::now();
+        quietFrames_ = 0;
+      }
+    }
   }
   return world_.exitCode();
 }

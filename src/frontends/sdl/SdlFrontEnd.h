@@ -46,6 +46,12 @@ struct FrontEndConfig {
 class SdlFrontEnd {
  public:
   static constexpr float kMaxFrameTime = 0.1f;
+  // After this many frames in a row that showed nothing new and saw no input, the run loop steps
+  // the world kIdleFramesPerSecond times a second instead, until either happens again: a still
+  // screen then costs a sixth of the little it costs at full rate. The world's time still follows
+  // the clock, and input arrives at once.
+  static constexpr int kIdleAfterFrames = 30;
+  static constexpr int kIdleFramesPerSecond = 10;
 
   // Opens the window and everything behind it; nothing (with `error` saying why) when the window
   // or its renderer cannot be made. Installs the SDL sound back end in the world.
@@ -113,6 +119,8 @@ class SdlFrontEnd {
   bool fingerDown_ = false;
   bool closed_ = false;
   uint64_t presented_ = 0;
+  uint64_t events_ = 0;  // window-system events handled so far
+  int quietFrames_ = 0;  // frames in a row that showed nothing new and saw no input
 };
 
 }  // namespace sdlfront
