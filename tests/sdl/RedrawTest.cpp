@@ -59,6 +59,8 @@ TEST_F(PartialRedrawTest, ShowsWhatAWholeRedrawShows) {
   panel.sprite = platform::Resources::LoadSprite("ui/panel");
   auto& over = Rect("Over", {-150, 250}, {200, 120}, {0.9f, 0.1f, 0.1f, 0.6f});
   auto& gone = Rect("Gone", {300, 500}, {100, 100}, {0.1f, 0.1f, 0.9f, 1});
+  auto& tilted = Rect("Tilted", {-300, -600}, {300, 60}, {0.9f, 0.8f, 0.2f, 1});
+  tilted.rect().rotation = 30;
   auto& label = Object("Label", {0, -300}, {500, 100}).AddComponent<platform::Text>();
   label.text = "最高分：0";
   label.color = {1, 0.9f, 0.5f, 1};
@@ -66,6 +68,7 @@ TEST_F(PartialRedrawTest, ShowsWhatAWholeRedrawShows) {
   ASSERT_TRUE(window->Tick(dt));
 
   card.rect().rotation = 2.5f;
+  tilted.rect().rotation = 41;
   over.rect().anchoredPosition.x += 37;
   label.text = "最高分：120";
   panel.color.a = 1;

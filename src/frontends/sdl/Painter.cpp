@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "frontends/sdl/MappedFile.h"
 #include "platform/util/Log.h"
@@ -66,16 +67,26 @@ bool OffCanvas(platform::Vec2 c, float w, float h, const Viewport& v) {
 // with a pixel to spare for filtering; clipped to `clip`.
 SDL_Rect BoundsOf(const SDL_FRect& dst, float angle, SDL_FPoint pivot, const SDL_Rect& clip) {
   float x0 = dst.x, y0 = dst.y, x1 = dst.x + dst.w, y1 = dst.y + dst.h;
+  int margin = 1;
   if (angle != 0) {
+    // The turned corners' extent: a card turned by two degrees grows by a few pixels, where its
+    // circle would take a square around it. The rotation rounds its box outwards: two more.
     const float cx = dst.x + pivot.x, cy = dst.y + pivot.y;
-    const float r = std::max(std::hypot(pivot.x, pivot.y),
-                             std::max(std::hypot(dst.w - pivot.x, pivot.y),
-                                      std::max(std::hypot(pivot.x, dst.h - pivot.y),
-                                               std::hypot(dst.w - pivot.x, dst.h - pivot.y))));
-    x0 = cx - r, y0 = cy - r, x1 = cx + r, y1 = cy + r;
+    const float r = angle * 3.14159265358979f / 180.0f, cs = std::cos(r), sn = std::sin(r);
+    x0 = y0 = std::numeric_limits<float>::max();
+    x1 = y1 = std::numeric_limits<float>::lowest();
+    for (const SDL_FPoint corner :
+         {SDL_FPoint{dst.x, dst.y}, SDL_FPoint{dst.x + dst.w, dst.y}, SDL_FPoint{dst.x, dst.y + dst.h},
+          SDL_FPoint{dst.x + dst.w, dst.y + dst.h}}) {
+      const float dx = corner.x - cx, dy = corner.y - cy;
+      const float x = cx + dx * cs - dy * sn, y = cy + dx * sn + dy * cs;
+      x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+    }
+    margin = 3;
   }
-  const SDL_Rect box{static_cast<int>(std::floor(x0)) - 1, static_cast<int>(std::floor(y0)) - 1,
-                     static_cast<int>(std::ceil(x1 - x0)) + 3, static_cast<int>(std::ceil(y1 - y0)) + 3};
+  const SDL_Rect box{static_cast<int>(std::floor(x0)) - margin, static_cast<int>(std::floor(y0)) - margin,
+                     static_cast<int>(std::ceil(x1 - x0)) + 2 * margin + 1,
+                     static_cast<int>(std::ceil(y1 - y0)) + 2 * margin + 1};
   SDL_Rect out{};
   return SDL_IntersectRect(&box, &clip, &out) ? out : SDL_Rect{};
 }
@@ -151,7 +162,9 @@ size_t Painter::FirstVisible(const std::vector<DrawCommand>& commands, const Vie
         c.y + h / 2 < static_cast<float>(canvas.y + canvas.h) - 0.5f)
       continue;
     if (!cmd.sprite) return i;
-    const SpriteCache::Picture p = sprites_.Get(SpriteRequest(cmd, v));
+    SpriteCache::Request request = SpriteRequest(cmd, v);
+    request.tint = ToColour(cmd.color);  // the entry drawing will use, so no other is kept alive
+    const SpriteCache::Picture p = sprites_.Get(request);
     // An unreadable picture is drawn as its plain rectangle, which hides as well.
     if (!p.readable || (p.uniform ? p.colour.a == 255 : p.opaque)) return i;
   }
@@ -170,12 +183,14 @@ void Painter::PrepareSprites(const std::vector<DrawCommand>& commands, size_t fi
 }
 
 void Painter::EndFrame() {
+  partial_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
   sprites_.EndFrame();
   texts_.EndFrame();
 }
 
 void Painter::Draw(const std::vector<DrawCommand>& commands, const Viewport& viewport) {
+  partial_ = false;
   const size_t first = FirstVisible(commands, viewport);
   PrepareSprites(commands, first, viewport);
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -184,6 +199,7 @@ void Painter::Draw(const std::vector<DrawCommand>& commands, const Viewport& vie
   // Panels rest outside the canvas until they slide in: keep them off the bars.
   const SDL_Rect clip = ViewportRect(viewport);
   SDL_RenderSetClipRect(renderer_, &clip);
+  clip_ = clip;
   bounds_.assign(commands.size(), SDL_Rect{});
   for (size_t i = first; i < commands.size(); ++i) {
     const Placed p = Place(commands[i], viewport);
@@ -201,6 +217,7 @@ void Painter::Redraw(const std::vector<DrawCommand>& commands, const std::vector
   const size_t first = FirstVisible(commands, viewport);
   // What was hidden has no bounds yet: when the cover moves on, everything is new.
   if (first != lastFirst_ || changed.size() != n) return Draw(commands, viewport);
+  partial_ = true;  // until the frame ends, or a whole Draw takes over
 
   damage_.clear();
   for (size_t i = 0; i < bounds_.size(); ++i)
@@ -233,6 +250,7 @@ void Painter::Redraw(const std::vector<DrawCommand>& commands, const std::vector
 
   for (const SDL_Rect& d : damage_) {
     SDL_RenderSetClipRect(renderer_, &d);
+    clip_ = d;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderFillRect(renderer_, &d);
@@ -264,6 +282,8 @@ Painter::Placed Painter::PlaceImage(const DrawCommand& cmd, const Viewport& v) {
   if (cmd.sprite) {
     SpriteCache::Request request = SpriteRequest(cmd, v);
     if (cmd.angle == 0) request.tint = p.colour;  // an unturned picture may get it baked in
+    request.repeated = partial_;
+    request.turned = cmd.angle != 0 && surface_;
     picture = sprites_.Get(request);
   }
   if (picture.uniform) p.colour = Multiply(p.colour, picture.colour);
@@ -298,6 +318,14 @@ Painter::Placed Painter::PlaceImage(const DrawCommand& cmd, const Viewport& v) {
     // An opaque picture drawn unturned at full strength needs no blending: the software renderer
     // then copies it straight.
     p.blend = !(picture.opaque && p.colour.a == 255 && cmd.angle == 0);
+    if (cmd.angle != 0 && (picture.pixels || !picture.texture)) {
+      p.turnable = true;
+      if (picture.pixels)
+        p.turned = {picture.pixels, shown, th};
+      else  // a plain rectangle: the destination's own pixels
+        p.turned = {nullptr, std::max(1, static_cast<int>(std::lround(p.dst.w))),
+                    std::max(1, static_cast<int>(std::lround(p.dst.h)))};
+    }
   }
   p.bounds = BoundsOf(p.dst, p.angle, p.pivot, ViewportRect(v));
   return p;
@@ -355,6 +383,10 @@ Painter::Placed Painter::PlaceText(const DrawCommand& cmd, const Viewport& v) {
   // Turn about the rectangle's centre, expressed from the text's own corner.
   p.pivot = {w / 2 - x, h / 2 - y};
   p.colour = ToColour(cmd.color);
+  if (image.pixels) {
+    p.turnable = true;
+    p.turned = {image.pixels.get(), image.width, image.height};
+  }
   p.bounds = BoundsOf(p.dst, p.angle, p.pivot, ViewportRect(v));
   return p;
 }
@@ -366,6 +398,10 @@ void Painter::Paint(const Placed& p) {
     SDL_SetRenderDrawColor(renderer_, p.colour.r, p.colour.g, p.colour.b, p.colour.a);
     SDL_RenderFillRectF(renderer_, &p.dst);
     return;
+  }
+  if (p.angle != 0 && p.turnable && surface_) {
+    SDL_RenderFlush(renderer_);  // what is queued lies under it
+    if (BlendTurned(p.turned, p.colour, p.dst, p.angle, p.pivot, *surface_, clip_)) return;
   }
   SDL_SetTextureColorMod(p.texture, p.colour.r, p.colour.g, p.colour.b);
   SDL_SetTextureAlphaMod(p.texture, p.colour.a);
@@ -392,6 +428,11 @@ TextImage Painter::Rasterise(const TextKeyView& key) {
   image.texture = ToTexture(renderer_, s.get());
   image.width = s->w;
   image.height = s->h;
+  // A card's labels turn with it: small texts keep their pixels for the direct turned copy.
+  if (keepsPicture() && static_cast<long>(s->w) * s->h <= kTurnedTextPixels) {
+    image.pixels.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+    if (image.pixels) Premultiply(*image.pixels);
+  }
   return image;
 }
 

@@ -8,6 +8,7 @@
 #include "frontends/sdl/SdlHandles.h"
 #include "frontends/sdl/SpriteCache.h"
 #include "frontends/sdl/TextCache.h"
+#include "frontends/sdl/TurnedCopy.h"
 #include "frontends/sdl/Viewport.h"
 #include "platform/ui/DrawList.h"
 
@@ -38,6 +39,10 @@ class Painter {
   // Whether the output keeps its pixels from one presented frame to the next, so Redraw may be
   // used: true for the software renderer, which draws straight into the window.
   bool keepsPicture() const { return sprites_.exactSizes(); }
+  static constexpr long kTurnedTextPixels = 64 * 64;
+  // The surface the software renderer draws into, when known: turned pictures are then drawn
+  // straight into it (see BlendTurned). Null: the renderer turns them.
+  void SetSurface(SDL_Surface* surface) { surface_ = surface; }
 
   // The share of the canvas the last Draw or Redraw painted: 1 for a whole picture.
   float lastPaintedShare() const { return lastPaintedShare_; }
@@ -58,7 +63,9 @@ class Painter {
     SDL_FPoint pivot{};
     SDL_Color colour{255, 255, 255, 255};
     bool blend = true;
-    SDL_Rect bounds{};  // empty when nothing is drawn
+    SDL_Rect bounds{};      // empty when nothing is drawn
+    bool turnable = false;  // `turned` may draw it when it is turned
+    TurnedSource turned;
   };
 
   Placed Place(const platform::DrawCommand& cmd, const Viewport& v);
@@ -87,6 +94,10 @@ class Painter {
   std::vector<SDL_Rect> damage_;
   size_t lastFirst_ = 0;  // FirstVisible of the last picture
   float lastPaintedShare_ = 0;
+  bool partial_ = false;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Rect clip_{};  // the clip of what is being painted  // inside a Redraw: pictures drawn now are drawn
+                     // again and again
 };
 
 }  // namespace sdlfront

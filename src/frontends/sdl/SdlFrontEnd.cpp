@@ -263,7 +263,14 @@ void SdlFrontEnd::PumpEvents() {
   }
 }
 
+void SdlFrontEnd::AimPainter() {
+  // The software renderer draws into the window's own surface, which is also where turned
+  // pictures are drawn straight; it is made anew when the window changes size.
+  painter_->SetSurface(painter_->keepsPicture() ? SDL_GetWindowSurface(window_.get()) : nullptr);
+}
+
 void SdlFrontEnd::Draw() {
+  AimPainter();
   drawList_.Build(world_);
   painter_->Draw(drawList_.commands(), viewport());
   // What is drawn now may never be presented (a capture): the next Tick paints afresh.
@@ -281,6 +288,7 @@ bool SdlFrontEnd::Tick(float deltaTime) {
   drawList_.Build(world_);
   const bool whole = !shown_.remembers() || !painter_->keepsPicture();
   if (!shown_.Update(drawList_.commands(), &changed_)) return false;
+  AimPainter();
   if (whole)
     painter_->Draw(drawList_.commands(), viewport());
   else

@@ -103,6 +103,7 @@ class SdlFrontEnd {
   // Window points to canvas units; `onCanvas` is false over the bars.
   platform::Vec2 WindowToCanvas(float x, float y, bool& onCanvas) const;
   void ToggleFullscreen();
+  void AimPainter();
 
   platform::World& world_;
   FrontEndConfig config_;

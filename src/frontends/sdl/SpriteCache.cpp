@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "frontends/sdl/PictureScale.h"
+#include "frontends/sdl/TurnedCopy.h"
 #include "platform/util/Log.h"
 
 namespace sdlfront {
@@ -199,6 +200,7 @@ SpriteCache::Picture SpriteCache::Get(const Request& request) {
   Entry& entry =
       it != entries_.end() ? it->second : Insert(key, Decode(std::string(key.path), key.width, key.height));
   entry.lastUsed = frame_;
+  if (request.turned && !entry.pixels && entry.texture) KeepPixels(key, entry);
   if (Entry* better = Promoted(request, entry)) {
     better->lastUsed = frame_;
     return better->picture;
@@ -220,7 +222,7 @@ SpriteCache::Entry* SpriteCache::Promoted(const Request& request, const Entry& e
   if (streak == streaks_.end())
     streak = streaks_.emplace(Key{std::string(key.path), key.width, key.height, key.tint}, Streak{}).first;
   Streak& s = streak->second;
-  if (s.lastFrame == frame_) return nullptr;  // asked twice in one frame: one frame still
+  if (!request.repeated || s.lastFrame == frame_) return nullptr;  // twice in one frame: one frame still
   s.count = s.lastFrame + 1 == frame_ ? s.count + 1 : 1;
   s.lastFrame = frame_;
   if (s.count < kPromoteFrames) return nullptr;
@@ -234,6 +236,18 @@ SpriteCache::Entry* SpriteCache::Promoted(const Request& request, const Entry& e
   Entry& made = Insert(key, std::move(d), /*asRequested=*/true);
   made.picture.tinted = wantsTint;
   return made.picture.texture ? &made : nullptr;
+}
+
+void SpriteCache::KeepPixels(const KeyView& key, Entry& entry) {
+  int w = 0, h = 0;
+  SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &w, &h);
+  if (static_cast<long>(w) * h > kTurnedPixels) return;
+  Decoded d = Decode(std::string(key.path), key.width, key.height);
+  if (!d.surface || d.surface->w != w || d.surface->h != h) return;
+  if (key.tint != kNoTint) Bake(*d.surface, key.tint);
+  Premultiply(*d.surface);
+  entry.pixels = std::move(d.surface);
+  entry.picture.pixels = entry.pixels.get();
 }
 
 void SpriteCache::EndFrame() {

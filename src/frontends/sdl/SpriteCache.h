@@ -20,24 +20,31 @@ namespace sdlfront {
 // Pictures blown up large (a panel's frame) keep one texture at their own size, as a copy per
 // size would cost far more memory than the occasional scaled redraw costs time; but one drawn at
 // the same size frame after frame (under wobbling cards) earns a copy at that size after
-// kPromoteFrames painted frames. So does a picture drawn with the same tint (colour and alpha)
-// frame after frame: the copy has the tint baked in, so the software renderer copies or blends it
-// without modulating every pixel. A picture of one
+// kPromoteFrames painted frames in a row (see Request::repeated). So does a picture drawn with the
+// same tint (colour and alpha) frame after frame: the copy has the tint baked in, so the software
+// renderer copies or blends it without modulating every pixel. A picture of one
 // colour throughout is no texture at all, only that colour: it is drawn as a filled rectangle.
 // Pictures without transparency are marked opaque, which the software renderer copies without
 // blending. The decoded file itself is never kept.
 class SpriteCache {
  public:
-  static constexpr uint64_t kKeepFrames = 300;
+  static constexpr uint64_t kKeepFrames = 120;
   // A scaled copy is made when it has no more pixels than the file, or no more than this.
   static constexpr int kSmallCopyPixels = 160 * 160;
   static constexpr uint64_t kPromoteFrames = 30;
+  // Pictures drawn turned keep their pixels up to this size (a card face is a tenth of it).
+  static constexpr long kTurnedPixels = 256 * 256;
 
   struct Request {
     std::string_view path;
     int width = 0;  // output pixels; ignored without exactSizes
     int height = 0;
     SDL_Color tint{255, 255, 255, 255};  // the colour it is drawn with, which a copy may bake in
+    // Counts towards a promoted copy: set where the drawing is repeated for want of one (a
+    // partial redraw under something that moves), not for whole pictures.
+    bool repeated = false;
+    // Drawn turned: keep the picture's pixels too, for a turned copy drawn straight from them.
+    bool turned = false;
   };
   struct Picture {
     SDL_Texture* texture = nullptr;  // null for a picture of one colour, or an unreadable file
@@ -47,6 +54,8 @@ class SpriteCache {
     SDL_Color colour{255, 255, 255, 255};
     bool exact = false;   // the texture is the requested size
     bool tinted = false;  // the requested tint is baked in: draw it untinted
+    // The texture's pixels as ARGB8888 with premultiplied colours; kept for turned pictures.
+    const SDL_Surface* pixels = nullptr;
   };
 
   SpriteCache(SDL_Renderer* renderer, bool exactSizes) : renderer_(renderer), exactSizes_(exactSizes) {}
@@ -91,6 +100,7 @@ class SpriteCache {
   };
   struct Entry {
     TexturePtr texture;
+    SurfacePtr pixels;
     Picture picture;
     uint64_t lastUsed = 0;
   };
@@ -106,6 +116,7 @@ class SpriteCache {
   Entry& Insert(const KeyView& requested, Decoded decoded, bool asRequested = false);
   // The promoted copy for `entry`'s request, once it has been asked for long enough; or null.
   Entry* Promoted(const Request& request, const Entry& entry);
+  void KeepPixels(const KeyView& key, Entry& entry);
 
   SDL_Renderer* renderer_;
   bool exactSizes_;

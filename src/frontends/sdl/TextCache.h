@@ -24,6 +24,7 @@ struct TextImage {
   TexturePtr texture;  // null when the text could not be rasterised
   int width = 0;
   int height = 0;
+  SurfacePtr pixels = nullptr;  // small texts only: premultiplied ARGB8888, for drawing them turned
 };
 
 // Rasterised texts, each distinct key rasterised once and kept while it is drawn. Texts that
@@ -31,7 +32,7 @@ struct TextImage {
 class TextCache {
  public:
   using Rasterise = std::function<TextImage(const TextKeyView&)>;
-  static constexpr uint64_t kKeepFrames = 300;
+  static constexpr uint64_t kKeepFrames = 120;
 
   explicit TextCache(Rasterise rasterise) : rasterise_(std::move(rasterise)) {}
 
