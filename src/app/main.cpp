@@ -85,12 +85,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  config.scene = scene::kMainScene;  // loaded while the window opens
   auto window = sdlfront::SdlFrontEnd::Open(world, std::move(config), error);
   if (!window) {
     platform::Log::Error(error);
     return 1;
   }
-  world.LoadSceneNow(scene::kMainScene);
   if (options->script)
     return app::RunWindowScript(world, *window, options->frameTime,
                                 scriptFile.is_open() ? scriptFile : std::cin, std::cout);

@@ -117,10 +117,11 @@ void Merge(std::vector<SDL_Rect>& rects) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, const std::optional<FontFile>& font)
+Painter::Painter(SDL_Renderer* renderer, const std::optional<FontFile>& font, SpriteCache::Ahead ahead)
     : renderer_(renderer),
       sprites_(renderer, IsSoftware(renderer)),
       texts_([this](const TextKeyView& key) { return Rasterise(key); }) {
+  sprites_.Adopt(std::move(ahead));
   SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
   if (pixel) {
     SDL_FillRect(pixel.get(), nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
@@ -148,19 +149,49 @@ SpriteCache::Request Painter::SpriteRequest(const DrawCommand& cmd, const Viewpo
           static_cast<int>(std::lround(cmd.size.y * v.scale))};
 }
 
-size_t Painter::FirstVisible(const std::vector<DrawCommand>& commands, const Viewport& v) {
+namespace {
+
+// Whether an unturned, fully opaque image command covers the whole canvas (before looking at its
+// picture, which may still have holes).
+bool CoversCanvas(const DrawCommand& cmd, const Viewport& v) {
+  if (cmd.kind != DrawCommand::Kind::Image || cmd.angle != 0 || cmd.fill < 1 || Channel(cmd.color.a) != 255)
+    return false;
   const SDL_Rect canvas = ViewportRect(v);
+  const platform::Vec2 c = v.ScreenToPixel(cmd.center);
+  const float w = cmd.size.x * v.scale, h = cmd.size.y * v.scale;
+  return c.x - w / 2 <= static_cast<float>(canvas.x) + 0.5f &&
+         c.y - h / 2 <= static_cast<float>(canvas.y) + 0.5f &&
+         c.x + w / 2 >= static_cast<float>(canvas.x + canvas.w) - 0.5f &&
+         c.y + h / 2 >= static_cast<float>(canvas.y + canvas.h) - 0.5f;
+}
+
+}  // namespace
+
+std::vector<SpriteCache::Request> Painter::FirstPictures(const std::vector<DrawCommand>& commands,
+                                                         const Viewport& v) {
+  size_t first = 0;
+  for (size_t i = commands.size(); i-- > 0;)
+    if (CoversCanvas(commands[i], v)) {
+      first = i;
+      break;
+    }
+  std::vector<SpriteCache::Request> wanted;
+  for (size_t i = first; i < commands.size(); ++i) {
+    const DrawCommand& cmd = commands[i];
+    if (cmd.kind == DrawCommand::Kind::Image && cmd.sprite &&
+        !OffCanvas(v.ScreenToPixel(cmd.center), cmd.size.x * v.scale, cmd.size.y * v.scale, v)) {
+      SpriteCache::Request r = SpriteRequest(cmd, v);
+      if (cmd.angle == 0) r.tint = ToColour(cmd.color);
+      wanted.push_back(r);
+    }
+  }
+  return wanted;
+}
+
+size_t Painter::FirstVisible(const std::vector<DrawCommand>& commands, const Viewport& v) {
   for (size_t i = commands.size(); i-- > 0;) {
     const DrawCommand& cmd = commands[i];
-    if (cmd.kind != DrawCommand::Kind::Image || cmd.angle != 0 || cmd.fill < 1 || Channel(cmd.color.a) != 255)
-      continue;
-    const platform::Vec2 c = v.ScreenToPixel(cmd.center);
-    const float w = cmd.size.x * v.scale, h = cmd.size.y * v.scale;
-    if (c.x - w / 2 > static_cast<float>(canvas.x) + 0.5f ||
-        c.y - h / 2 > static_cast<float>(canvas.y) + 0.5f ||
-        c.x + w / 2 < static_cast<float>(canvas.x + canvas.w) - 0.5f ||
-        c.y + h / 2 < static_cast<float>(canvas.y + canvas.h) - 0.5f)
-      continue;
+    if (!CoversCanvas(cmd, v)) continue;
     if (!cmd.sprite) return i;
     SpriteCache::Request request = SpriteRequest(cmd, v);
     request.tint = ToColour(cmd.color);  // the entry drawing will use, so no other is kept alive

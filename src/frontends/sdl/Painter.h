@@ -24,7 +24,7 @@ class MappedFile;
 class Painter {
  public:
   // Without a font (or when it cannot be opened) texts are skipped, after one error line.
-  Painter(SDL_Renderer* renderer, const std::optional<FontFile>& font);
+  Painter(SDL_Renderer* renderer, const std::optional<FontFile>& font, SpriteCache::Ahead ahead = {});
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -40,6 +40,10 @@ class Painter {
   // used: true for the software renderer, which draws straight into the window.
   bool keepsPicture() const { return sprites_.exactSizes(); }
   static constexpr long kTurnedTextPixels = 64 * 64;
+  // The pictures a first Draw of `commands` will need, as far as their layout tells (what lies
+  // under a full-canvas cover is left out): the ones to decode ahead.
+  static std::vector<SpriteCache::Request> FirstPictures(const std::vector<platform::DrawCommand>& commands,
+                                                         const Viewport& v);
   // The surface the software renderer draws into, when known: turned pictures are then drawn
   // straight into it (see BlendTurned). Null: the renderer turns them.
   void SetSurface(SDL_Surface* surface) { surface_ = surface; }
@@ -78,6 +82,7 @@ class Painter {
   void EndFrame();
   // The drawn size of an image command, in whole output pixels.
   static SpriteCache::Request SpriteRequest(const platform::DrawCommand& cmd, const Viewport& v);
+
   TextImage Rasterise(const TextKeyView& key);
 
   SDL_Renderer* renderer_;

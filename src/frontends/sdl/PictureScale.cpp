@@ -18,7 +18,15 @@ Weighted Weigh(uint32_t argb) {
   return {((argb >> 16) & 0xFF) * a, ((argb >> 8) & 0xFF) * a, (argb & 0xFF) * a, a};
 }
 
-uint32_t Average(const Weighted& sum, uint32_t count) {
+// `inverse` is 1 / (255 * count): an opaque block (most of a picture) is averaged by
+// multiplications; one with transparency needs its own divisions.
+uint32_t Average(const Weighted& sum, uint32_t count, double inverse) {
+  if (sum.a == 255 * count) {
+    auto channel = [inverse](uint32_t v) {
+      return static_cast<uint32_t>(static_cast<double>(v) * inverse + 0.5);
+    };
+    return 0xFF000000u | channel(sum.r) << 16 | channel(sum.g) << 8 | channel(sum.b);
+  }
   if (sum.a == 0) return 0;
   auto channel = [&sum](uint32_t v) { return std::min<uint32_t>(255, (v + sum.a / 2) / sum.a); };
   const uint32_t alpha = (sum.a + count / 2) / count;
@@ -38,9 +46,15 @@ void Reduce(const SDL_Surface& s, const std::array<Weighted, 256>& palette, SDL_
   std::vector<uint32_t> width(static_cast<size_t>(out.w), 0);
   for (int sx = 0; sx < s.w; ++sx) ++width[static_cast<size_t>(column[static_cast<size_t>(sx)])];
   std::vector<Weighted> sums(static_cast<size_t>(out.w));
+  std::vector<double> inverse(static_cast<size_t>(out.w));
+  int inverseRows = 0;  // the block height `inverse` was worked out for
   for (int y = 0; y < out.h; ++y) {
     const int y0 = static_cast<int>(static_cast<int64_t>(y) * s.h / out.h);
     const int y1 = static_cast<int>(static_cast<int64_t>(y + 1) * s.h / out.h);
+    if (y1 - y0 != inverseRows) {
+      inverseRows = y1 - y0;
+      for (size_t x = 0; x < inverse.size(); ++x) inverse[x] = 1.0 / (255.0 * width[x] * inverseRows);
+    }
     std::fill(sums.begin(), sums.end(), Weighted{});
     for (int sy = y0; sy < y1; ++sy) {
       const auto* row = static_cast<const uint8_t*>(s.pixels) + static_cast<ptrdiff_t>(sy) * s.pitch;
@@ -61,7 +75,8 @@ void Reduce(const SDL_Surface& s, const std::array<Weighted, 256>& palette, SDL_
                                             static_cast<ptrdiff_t>(y) * out.pitch);
     for (int x = 0; x < out.w; ++x)
       dst[x] = Average(sums[static_cast<size_t>(x)],
-                       width[static_cast<size_t>(x)] * static_cast<uint32_t>(y1 - y0));
+                       width[static_cast<size_t>(x)] * static_cast<uint32_t>(y1 - y0),
+                       inverse[static_cast<size_t>(x)]);
   }
 }
 

@@ -13,6 +13,7 @@
 #include <future>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "frontends/sdl/FontLocator.h"
@@ -27,13 +28,13 @@ using platform::Vec2;
 
 // Library start-up and shut-down, in one place so every exit path undoes exactly what was done.
 struct SdlFrontEnd::Session {
-  bool video = false;
+  bool sdl = false;  // some subsystem was started
   bool image = false;
   bool ttf = false;
   ~Session() {
     if (ttf) TTF_Quit();
     if (image) IMG_Quit();
-    if (video) SDL_Quit();
+    if (sdl) SDL_Quit();
   }
 };
 
@@ -79,6 +80,24 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   // Fontconfig reads its configuration while the window system starts.
   auto font = std::async(std::launch::async, [] { return FindFont(GameCharacters()); });
+  fe->session_->sdl = true;
+  if (auto audio = SdlAudio::Open()) {
+    world.SetAudioBackend(std::move(audio));
+    fe->soundInstalled_ = true;
+  }
+  fe->session_->image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
+  SpriteCache::Ahead ahead;
+  if (!fe->config_.scene.empty()) {
+    world.LoadSceneNow(fe->config_.scene);
+    // The window's size, unless the screen is dense, and the software renderer if it is asked for.
+    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+    const bool software = driver && std::string_view(driver) == "software";
+    platform::DrawList first;
+    first.Build(world);
+    const auto wanted = Painter::FirstPictures(
+        first.commands(), Viewport::Fit(fe->config_.windowWidth, fe->config_.windowHeight));
+    ahead = SpriteCache::Ahead(wanted, software);
+  }
   bool started = false;
   {
     CLocaleWhileAlive cLocale;
@@ -88,8 +107,6 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
     error = std::string("无法打开窗口 (cannot start the video system): ") + SDL_GetError();
     return nullptr;
   }
-  fe->session_->video = true;
-  fe->session_->image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   fe->session_->ttf = TTF_Init() == 0;
 
   const FrontEndConfig& c = fe->config_;
@@ -109,10 +126,8 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
   }
   SDL_SetRenderDrawBlendMode(fe->renderer_.get(), SDL_BLENDMODE_BLEND);
 
-  fe->painter_ =
-      std::make_unique<Painter>(fe->renderer_.get(), fe->session_->ttf ? font.get() : std::nullopt);
-
-  if (auto audio = SdlAudio::Open()) world.SetAudioBackend(std::move(audio));
+  fe->painter_ = std::make_unique<Painter>(fe->renderer_.get(), fe->session_->ttf ? font.get() : std::nullopt,
+                                           std::move(ahead));
 
   for (const KeyBinding& b : fe->config_.keys) {
     const SDL_Keycode code = SDL_GetKeyFromName(b.key.c_str());
@@ -126,7 +141,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
 
 SdlFrontEnd::~SdlFrontEnd() {
   // The world outlives the window: hand it back a sound back end that needs no mixer.
-  if (session_->video) world_.SetAudioBackend(std::make_unique<platform::SilentAudio>());
+  if (soundInstalled_) world_.SetAudioBackend(std::make_unique<platform::SilentAudio>());
 }
 
 Viewport SdlFrontEnd::viewport() const {

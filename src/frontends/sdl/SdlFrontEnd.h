@@ -36,6 +36,10 @@ struct FrontEndConfig {
   std::function<void()> firstPresented;
   // Ends the run right after the first presented frame.
   bool exitAfterFirstFrame = false;
+  // A scene to load while the window opens: once sound is ready (the scene starts its music as
+  // it wakes) and before the window system starts, so that the pictures of its first frame
+  // decode on other threads meanwhile. Empty: the caller loads what it wants after Open.
+  std::string scene;
   // Written as a PNG after `screenshotFrames` frames; then the run ends.
   std::optional<std::string> screenshot;
   int screenshotFrames = 10;
@@ -119,6 +123,7 @@ class SdlFrontEnd {
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
   bool closed_ = false;
+  bool soundInstalled_ = false;  // the world plays through this window's mixer
   uint64_t presented_ = 0;
   uint64_t events_ = 0;  // window-system events handled so far
   int quietFrames_ = 0;  // frames in a row that showed nothing new and saw no input

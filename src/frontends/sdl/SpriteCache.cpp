@@ -12,18 +12,6 @@
 #include "platform/util/Log.h"
 
 namespace sdlfront {
-
-// What decoding hands back: the file's size and look, and pixels in the renderer's format at the
-// size they will be kept at; or why there are none.
-struct SpriteCache::Decoded {
-  SurfacePtr surface;
-  int sourceWidth = 0, sourceHeight = 0;
-  bool opaque = false;
-  bool uniform = false;
-  SDL_Color colour{255, 255, 255, 255};
-  std::string error;
-};
-
 namespace {
 
 constexpr int kMaxSide = 8192;
@@ -112,6 +100,54 @@ SpriteCache::Decoded Decode(const std::string& path, int width, int height, bool
 
 }  // namespace
 
+// A worker's decode: SDL keeps an error buffer per thread, which a thread it did not start must free.
+// With `exact`, the picture is made at width x height whatever the size policy, with `tint`
+// (ARGB, kNoTint for none) baked in.
+std::future<SpriteCache::Decoded> DecodeLater(std::string path, int width, int height, bool exact = false,
+                                              Uint32 tint = 0xFFFFFFFF) {
+  return std::async(std::launch::async, [path = std::move(path), width, height, exact, tint] {
+    SpriteCache::Decoded d = Decode(path, width, height, exact);
+    if (d.surface && tint != 0xFFFFFFFF) {
+      Bake(*d.surface, tint);
+      d.opaque = d.opaque && (tint >> 24) == 0xFF;
+    }
+    SDL_TLSCleanup();
+    return d;
+  });
+}
+
+SpriteCache::Ahead::Ahead(std::span<const Request> wanted, bool exactSizes) {
+  for (const Request& r : wanted) {
+    const int w = exactSizes ? std::clamp(r.width, 1, kMaxSide) : 0,
+              h = exactSizes ? std::clamp(r.height, 1, kMaxSide) : 0;
+    // The first frame is drawn whole, so each picture is made as it will be drawn: at its size,
+    // with its tint.
+    const Uint32 tint = exactSizes ? Pack(r.tint) : kNoTint;
+    const bool listed = std::any_of(jobs_.begin(), jobs_.end(), [&](const auto& job) {
+      return job.first.path == r.path && job.first.width == w && job.first.height == h &&
+             job.first.tint == tint;
+    });
+    if (!listed)
+      jobs_.emplace_back(Key{std::string(r.path), w, h, tint},
+                         DecodeLater(std::string(r.path), w, h, exactSizes, tint));
+  }
+}
+
+void SpriteCache::Adopt(Ahead ahead) {
+  for (auto& job : ahead.jobs_) ahead_.push_back(std::move(job));
+}
+
+SpriteCache::Decoded SpriteCache::Take(const KeyView& key) {
+  for (auto it = ahead_.begin(); it != ahead_.end(); ++it)
+    if (it->first.path == key.path && it->first.width == key.width && it->first.height == key.height &&
+        it->first.tint == key.tint) {
+      Decoded d = it->second.get();
+      ahead_.erase(it);
+      return d;
+    }
+  return Decode(std::string(key.path), key.width, key.height);
+}
+
 SpriteCache::KeyView SpriteCache::KeyOf(const Request& r) const {
   if (!exactSizes_) return {r.path, 0, 0};
   const int w = std::clamp(r.width, 1, kMaxSide), h = std::clamp(r.height, 1, kMaxSide);
@@ -127,6 +163,10 @@ void SpriteCache::Prepare(std::span<const Request> wanted) {
   for (const Request& r : wanted) {
     const KeyView key = KeyOf(r);
     if (entries_.find(key) != entries_.end()) continue;
+    const bool ahead = std::any_of(ahead_.begin(), ahead_.end(), [&](const auto& job) {
+      return job.first.path == key.path && job.first.width == key.width && job.first.height == key.height;
+    });
+    if (ahead) continue;  // Get takes it
     const bool listed = std::any_of(missing.begin(), missing.end(), [&](const KeyView& k) {
       return k.path == key.path && k.width == key.width && k.height == key.height;
     });
@@ -139,13 +179,7 @@ void SpriteCache::Prepare(std::span<const Request> wanted) {
     const size_t end = std::min(missing.size(), begin + workers);
     std::vector<std::future<Decoded>> jobs;
     for (size_t i = begin; i < end; ++i)
-      jobs.push_back(std::async(std::launch::async, [path = std::string(missing[i].path),
-                                                     w = missing[i].width, h = missing[i].height] {
-        Decoded d = Decode(path, w, h);
-        // SDL keeps an error buffer per thread; a thread it did not start must free its own.
-        SDL_TLSCleanup();
-        return d;
-      }));
+      jobs.push_back(DecodeLater(std::string(missing[i].path), missing[i].width, missing[i].height));
     // Textures are made here, on the renderer's thread.
     for (size_t i = begin; i < end; ++i)
       if (entries_.find(KeyOf({missing[i].path, missing[i].width, missing[i].height})) == entries_.end())
@@ -158,8 +192,11 @@ SpriteCache::Entry& SpriteCache::Insert(const KeyView& requested, Decoded decode
   const std::string path(requested.path);
   if (decoded.sourceWidth > 0)
     sources_[path] = Source{decoded.sourceWidth, decoded.sourceHeight, decoded.uniform};
-  // What the decode found may send the picture to its own-size entry after all.
-  const KeyView key = decoded.sourceWidth > 0 && !asRequested
+  // What the decode found may send the picture to its own-size entry after all; one already made
+  // at the requested size stays there.
+  const bool madeAtSize = decoded.surface && requested.width > 0 && decoded.surface->w == requested.width &&
+                          decoded.surface->h == requested.height;
+  const KeyView key = decoded.sourceWidth > 0 && !asRequested && !madeAtSize
                           ? KeyOf({requested.path, requested.width, requested.height})
                           : requested;
   if (auto it = entries_.find(key); it != entries_.end()) return it->second;
@@ -189,6 +226,23 @@ SpriteCache::Entry& SpriteCache::Insert(const KeyView& requested, Decoded decode
 }
 
 SpriteCache::Picture SpriteCache::Get(const Request& request) {
+  // A copy with the request's tint baked in, made already or decoded ahead, serves it first.
+  if (exactSizes_ && Pack(request.tint) != kNoTint) {
+    const KeyView tinted{request.path, std::clamp(request.width, 1, kMaxSide),
+                         std::clamp(request.height, 1, kMaxSide), Pack(request.tint)};
+    auto it = entries_.find(tinted);
+    const bool ahead =
+        it == entries_.end() && std::any_of(ahead_.begin(), ahead_.end(), [&](const auto& job) {
+          return job.first.path == tinted.path && job.first.width == tinted.width &&
+                 job.first.height == tinted.height && job.first.tint == tinted.tint;
+        });
+    if (it != entries_.end() || ahead) {
+      Entry& e = it != entries_.end() ? it->second : Insert(tinted, Take(tinted), /*asRequested=*/true);
+      e.picture.tinted = e.picture.texture != nullptr;
+      e.lastUsed = frame_;
+      if (e.picture.readable) return e.picture;
+    }
+  }
   KeyView key = KeyOf(request);
   // A copy promoted at this size serves the request whatever the size policy says.
   if (key.width == 0 && exactSizes_) {
@@ -197,8 +251,7 @@ SpriteCache::Picture SpriteCache::Get(const Request& request) {
     if (entries_.find(exact) != entries_.end()) key = exact;
   }
   auto it = entries_.find(key);
-  Entry& entry =
-      it != entries_.end() ? it->second : Insert(key, Decode(std::string(key.path), key.width, key.height));
+  Entry& entry = it != entries_.end() ? it->second : Insert(key, Take(key));
   entry.lastUsed = frame_;
   if (request.turned && !entry.pixels && entry.texture) KeepPixels(key, entry);
   if (Entry* better = Promoted(request, entry)) {
@@ -252,6 +305,7 @@ void SpriteCache::KeepPixels(const KeyView& key, Entry& entry) {
 
 void SpriteCache::EndFrame() {
   ++frame_;
+  if (frame_ >= 2) ahead_.clear();  // what the first frames did not use was guessed wrong
   if (frame_ % 60 != 0) return;
   std::erase_if(entries_, [this](const auto& e) { return e.second.lastUsed + kKeepFrames < frame_; });
   std::erase_if(streaks_, [this](const auto& s) { return s.second.lastFrame + 1 < frame_; });

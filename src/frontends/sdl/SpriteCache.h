@@ -1,11 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <future>
 #include <map>
 #include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "frontends/sdl/SdlHandles.h"
 
@@ -58,7 +61,23 @@ class SpriteCache {
     const SDL_Surface* pixels = nullptr;
   };
 
+  // What decoding hands back: the file's size and look, and pixels in the renderer's format at
+  // the size they will be kept at; or why there are none.
+  struct Decoded {
+    SurfacePtr surface;
+    int sourceWidth = 0, sourceHeight = 0;
+    bool opaque = false;
+    bool uniform = false;
+    SDL_Color colour{255, 255, 255, 255};
+    std::string error;
+  };
+  class Ahead;
+
   SpriteCache(SDL_Renderer* renderer, bool exactSizes) : renderer_(renderer), exactSizes_(exactSizes) {}
+
+  // Takes over pictures decoded ahead: each is used when first asked for, the rest dropped once
+  // the first frames are drawn.
+  void Adopt(Ahead ahead);
 
   // Decodes every requested picture that is not cached yet, several at once on worker threads
   // when there are several (the first frame needs a screenful).
@@ -71,8 +90,6 @@ class SpriteCache {
   bool exactSizes() const { return exactSizes_; }
   size_t size() const { return entries_.size(); }
   uint64_t decoded() const { return decoded_; }
-
-  struct Decoded;
 
  private:
   static constexpr Uint32 kNoTint = 0xFFFFFFFF;
@@ -118,13 +135,30 @@ class SpriteCache {
   Entry* Promoted(const Request& request, const Entry& entry);
   void KeepPixels(const KeyView& key, Entry& entry);
 
+  // The decoded picture for `key`: one decoded ahead if there is one, else decoded now.
+  Decoded Take(const KeyView& key);
+
   SDL_Renderer* renderer_;
   bool exactSizes_;
+  std::vector<std::pair<Key, std::future<Decoded>>> ahead_;
   std::map<Key, Entry, Less> entries_;
   std::map<std::string, Source, std::less<>> sources_;
   std::map<Key, Streak, Less> streaks_;
   uint64_t frame_ = 0;
   uint64_t decoded_ = 0;
+};
+
+// Pictures decoded before there is a renderer to make textures with, on worker threads: the
+// window's start-up decodes the first frame's pictures while the window system starts.
+class SpriteCache::Ahead {
+ public:
+  Ahead() = default;
+  // Starts decoding each request, sized as a cache with `exactSizes` will ask for it.
+  Ahead(std::span<const Request> wanted, bool exactSizes);
+
+ private:
+  friend class SpriteCache;
+  std::vector<std::pair<Key, std::future<Decoded>>> jobs_;
 };
 
 }  // namespace sdlfront
