@@ -51,16 +51,26 @@ SDL_Rect ViewportRect(const Viewport& v) {
           static_cast<int>(std::lround(v.width)), static_cast<int>(std::lround(v.height))};
 }
 
-// Whether a w x h pixel rectangle centred on c misses the canvas horizontally, turned any way.
-bool BesideCanvas(platform::Vec2 c, float w, float h, const Viewport& v) {
-  const float r = 0.5f * std::hypot(w, h);
-  return c.x + r < v.left || c.x - r > v.left + v.width;
+// Half the extent of a w x h rectangle turned by `angle` degrees, along x and along y: the
+// rectangle itself when it is not turned.
+platform::Vec2 Reach(float w, float h, float angle) {
+  if (angle == 0) return {w / 2, h / 2};
+  const float r = angle * 3.14159265358979f / 180.0f, cs = std::fabs(std::cos(r)),
+              sn = std::fabs(std::sin(r));
+  return {(w * cs + h * sn) / 2, (w * sn + h * cs) / 2};
+}
+
+// Whether a w x h pixel rectangle centred on c, turned by `angle`, misses the canvas horizontally
+// (a panel resting beside it until it slides in).
+bool BesideCanvas(platform::Vec2 c, float w, float h, float angle, const Viewport& v) {
+  const float reach = Reach(w, h, angle).x;
+  return c.x + reach <= v.left || c.x - reach >= v.left + v.width;
 }
 
 // The same, in any direction.
-bool OffCanvas(platform::Vec2 c, float w, float h, const Viewport& v) {
-  const float r = 0.5f * std::hypot(w, h);
-  return BesideCanvas(c, w, h, v) || c.y + r < v.top || c.y - r > v.top + v.height;
+bool OffCanvas(platform::Vec2 c, float w, float h, float angle, const Viewport& v) {
+  const platform::Vec2 reach = Reach(w, h, angle);
+  return BesideCanvas(c, w, h, angle, v) || c.y + reach.y <= v.top || c.y - reach.y >= v.top + v.height;
 }
 
 // The output pixels a copy to `dst`, turned by `angle` about `pivot` (relative to dst), may touch,
@@ -179,7 +189,7 @@ std::vector<SpriteCache::Request> Painter::FirstPictures(const std::vector<DrawC
   for (size_t i = first; i < commands.size(); ++i) {
     const DrawCommand& cmd = commands[i];
     if (cmd.kind == DrawCommand::Kind::Image && cmd.sprite &&
-        !OffCanvas(v.ScreenToPixel(cmd.center), cmd.size.x * v.scale, cmd.size.y * v.scale, v)) {
+        !OffCanvas(v.ScreenToPixel(cmd.center), cmd.size.x * v.scale, cmd.size.y * v.scale, cmd.angle, v)) {
       SpriteCache::Request r = SpriteRequest(cmd, v);
       if (cmd.angle == 0) r.tint = ToColour(cmd.color);
       wanted.push_back(r);
@@ -207,7 +217,7 @@ void Painter::PrepareSprites(const std::vector<DrawCommand>& commands, size_t fi
   for (size_t i = first; i < commands.size(); ++i) {
     const DrawCommand& cmd = commands[i];
     if (cmd.kind == DrawCommand::Kind::Image && cmd.sprite &&
-        !OffCanvas(v.ScreenToPixel(cmd.center), cmd.size.x * v.scale, cmd.size.y * v.scale, v))
+        !OffCanvas(v.ScreenToPixel(cmd.center), cmd.size.x * v.scale, cmd.size.y * v.scale, cmd.angle, v))
       wanted_.push_back(SpriteRequest(cmd, v));
   }
   sprites_.Prepare(wanted_);
@@ -222,8 +232,22 @@ void Painter::EndFrame() {
 
 void Painter::Draw(const std::vector<DrawCommand>& commands, const Viewport& viewport) {
   partial_ = false;
+  const size_t n = commands.size();
+  // What lies over the last full-canvas cover is placed first (texts rasterised, pictures
+  // fetched) while the cover's own picture may still be decoding; then the cover is asked whether
+  // it hides what lies under it.
+  size_t cover = 0;
+  for (size_t i = n; i-- > 0;)
+    if (CoversCanvas(commands[i], viewport)) {
+      cover = i;
+      break;
+    }
+  PrepareSprites(commands, cover, viewport);
+  placed_.resize(n);
+  for (size_t i = cover + 1; i < n; ++i) placed_[i] = Place(commands[i], viewport);
   const size_t first = FirstVisible(commands, viewport);
-  PrepareSprites(commands, first, viewport);
+  if (first < cover) PrepareSprites(commands, first, viewport);
+  for (size_t i = first; i <= cover && i < n; ++i) placed_[i] = Place(commands[i], viewport);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -231,11 +255,10 @@ void Painter::Draw(const std::vector<DrawCommand>& commands, const Viewport& vie
   const SDL_Rect clip = ViewportRect(viewport);
   SDL_RenderSetClipRect(renderer_, &clip);
   clip_ = clip;
-  bounds_.assign(commands.size(), SDL_Rect{});
-  for (size_t i = first; i < commands.size(); ++i) {
-    const Placed p = Place(commands[i], viewport);
-    bounds_[i] = p.bounds;
-    Paint(p);
+  bounds_.assign(n, SDL_Rect{});
+  for (size_t i = first; i < n; ++i) {
+    bounds_[i] = placed_[i].bounds;
+    Paint(placed_[i]);
   }
   lastFirst_ = first;
   lastPaintedShare_ = 1;
@@ -307,7 +330,7 @@ Painter::Placed Painter::PlaceImage(const DrawCommand& cmd, const Viewport& v) {
   if (fill <= 0) return p;
   const platform::Vec2 c = v.ScreenToPixel(cmd.center);
   float w = cmd.size.x * v.scale, h = cmd.size.y * v.scale;
-  if (OffCanvas(c, w, h, v)) return p;
+  if (OffCanvas(c, w, h, cmd.angle, v)) return p;
   SpriteCache::Picture picture;
   p.colour = ToColour(cmd.color);
   if (cmd.sprite) {
@@ -369,7 +392,8 @@ Painter::Placed Painter::PlaceText(const DrawCommand& cmd, const Viewport& v) {
   const platform::Vec2 c = v.ScreenToPixel(cmd.center);
   // A text may run taller than its rectangle but never wider than its wrap, so only one beside
   // the canvas (a panel that has slid out) is surely unseen.
-  if (BesideCanvas(c, w, h, v)) return p;
+  const float across = cmd.angle == 0 ? w : std::hypot(w, h);  // turned, a text may reach further
+  if (BesideCanvas(c, across, across, 0, v)) return p;
   // Wrap at the rectangle's width, in steps of 8 pixels so a resize reuses most pictures.
   const int wrap = std::max(0, static_cast<int>(w) / 8 * 8);
   const TextImage& image =
