@@ -40,28 +40,6 @@ struct SdlFrontEnd::Session {
 
 namespace {
 
-// SDL's X11 start-up opens an input method in the user's locale, and for a UTF-8 locale that
-// means parsing a compose table of thousands of lines: a tenth of the game's start-up. The game
-// takes no typed text, so the window system is started in the C locale, whose table is short;
-// keys arrive the same. The environment is put back at once.
-class CLocaleWhileAlive {
- public:
-  CLocaleWhileAlive() {
-    if (const char* v = std::getenv("LC_ALL")) saved_ = v;
-    setenv("LC_ALL", "C", 1);
-  }
-  ~CLocaleWhileAlive() {
-    if (saved_)
-      setenv("LC_ALL", saved_->c_str(), 1);
-    else
-      unsetenv("LC_ALL");
-  }
-  CLocaleWhileAlive(const CLocaleWhileAlive&) = delete;
-  CLocaleWhileAlive& operator=(const CLocaleWhileAlive&) = delete;
-
- private:
-  std::optional<std::string> saved_;
-};
 
 }  // namespace
 
@@ -100,7 +78,6 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
   }
   bool started = false;
   {
-    CLocaleWhileAlive cLocale;
     started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   }
   if (!started) {
