@@ -6,7 +6,7 @@
 #include "presentation/ButtonSound.h"
 #include "presentation/SlidingPanel.h"
 
-void GonggongTanchuang_isLook::Start() {
+void GonggongTanchuang_isLook::Awake() {
   ggtf = rect().handle<platform::RectTransform>();
   dHeight = 1120;
 }

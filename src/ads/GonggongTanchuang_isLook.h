@@ -12,12 +12,12 @@ class PlayAds;
 // slides it in; confirm shows the video and slides it out, cancel only slides it out.
 class GonggongTanchuang_isLook : public platform::Component {
  public:
-  platform::Handle<platform::RectTransform> ggtf;  // the popup's own rectangle, taken when it starts
+  platform::Handle<platform::RectTransform> ggtf;  // the popup's own rectangle, taken when it is created
   platform::Handle<::JiesuanLoss> JiesuanLoss;     // set in the scene; not read
   platform::Handle<PlayAds> ads;                   // set in the scene
   platform::Handle<platform::Button> Queding;      // confirm: watch the video
   platform::Handle<platform::Button> Quxiao;       // cancel
-  float dHeight = 0;                               // 1120 once started
+  float dHeight = 0;                               // 1120 once created
 
   void OnClickQueding();
   void OnClickQuxiao();
@@ -27,5 +27,6 @@ class GonggongTanchuang_isLook : public platform::Component {
   void Describe(nlohmann::json& fields) const override;
 
  protected:
-  void Start() override;
+  // Taken at creation, not at the first frame, so that a press that comes before it slides the popup.
+  void Awake() override;
 };

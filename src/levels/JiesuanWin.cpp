@@ -27,6 +27,7 @@ void JiesuanWin::MovePanel() {
 }
 
 void JiesuanWin::OnClickNext() {
+  if (dHeight > 0) return;
   MovePanel();
   FlowManager::Instance()->SwitchState(State::ShowTable);
   const int32_t onDisplay = LiveSingleton(GetTotal)->shangdian->ShangdianZhanshiCount;

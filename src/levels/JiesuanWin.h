@@ -25,6 +25,9 @@ class JiesuanWin : public platform::Component {
   // Virtual so that the flow's tests can stand in.
   virtual void JiesuanToJifen();
   virtual void MovePanel();
+  // Slides the panel out, reopens the shop and goes on to the next level. Only while the panel is in
+  // (its offset negative): it toggles the shop, so a press while the panel is out, or a second press
+  // as it leaves, would close the shop again.
   void OnClickNext();
 
   void Describe(nlohmann::json& fields) const override;

@@ -12,7 +12,7 @@ namespace {
 constexpr int kPayoutSteps = 15;
 }
 
-void UIPayout::Start() {
+void UIPayout::Awake() {
   rtf = rect().handle<platform::RectTransform>();
   money->text.clear();
   height = 700;

@@ -12,7 +12,7 @@
 // opening adds the plays then left to a running amount, and each cash-out pays the whole amount.
 class UIPayout : public platform::Component {
  public:
-  platform::Handle<platform::RectTransform> rtf;      // taken just before the first frame
+  platform::Handle<platform::RectTransform> rtf;      // taken when the panel is created
   platform::Handle<platform::GameObject> timesPanel;  // the plays left and the amount; hidden at first
   platform::Handle<platform::Text> payMoney;          // "提现:$N"
   platform::Handle<platform::Text> money;             // one "$" per play left
@@ -28,5 +28,7 @@ class UIPayout : public platform::Component {
   void Describe(nlohmann::json& fields) const override;
 
  protected:
-  void Start() override;
+  // At creation rather than at the first frame, so that an opening that comes before it slides the
+  // panel and is not undone.
+  void Awake() override;
 };

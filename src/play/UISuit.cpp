@@ -27,7 +27,7 @@ platform::Text& Row(const UISuit::Labels& labels, int k) {
 
 }  // namespace
 
-void UISuit::Start() {
+void UISuit::Awake() {
   dHeight = 1130;
   rtf = rect().handle<platform::RectTransform>();
   Chips = &DataManager::Instance().Chips;

@@ -43,5 +43,7 @@ class UISuit : public platform::Component {
   void Describe(nlohmann::json& fields) const override;
 
  protected:
-  void Start() override;
+  // Everything is set up at creation rather than at the first frame, so that the info button or the
+  // close button pressed before it slides and fills the table, and the slide is not undone.
+  void Awake() override;
 };

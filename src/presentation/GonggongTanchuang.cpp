@@ -6,7 +6,7 @@
 #include "presentation/ButtonSound.h"
 #include "presentation/SlidingPanel.h"
 
-void GonggongTanchuang::Start() {
+void GonggongTanchuang::Awake() {
   ggtf = rect().handle<platform::RectTransform>();
   dHeight = 1120;
 }

@@ -10,11 +10,11 @@ class JiesuanLoss;
 // The quit confirmation the lost-game panel opens. It waits off the left edge and slides right.
 class GonggongTanchuang : public platform::Component {
  public:
-  platform::Handle<platform::RectTransform> ggtf;  // the popup's own rectangle, taken when it starts
+  platform::Handle<platform::RectTransform> ggtf;  // the popup's own rectangle, taken when it is created
   platform::Handle<::JiesuanLoss> JiesuanLoss;     // the panel that owns the popup
   platform::Handle<platform::Button> Queding;      // confirm
   platform::Handle<platform::Button> Quxiao;       // cancel
-  float dHeight = 0;                               // 1120 once it starts
+  float dHeight = 0;                               // 1120 once created
 
   void MovePanel();
   // Confirm: the lost-game panel's quit action slides the popup back out; the scene then quits.
@@ -25,5 +25,6 @@ class GonggongTanchuang : public platform::Component {
   void Describe(nlohmann::json& fields) const override;
 
  protected:
-  void Start() override;
+  // Taken at creation, not at the first frame, so that a press that comes before it slides the popup.
+  void Awake() override;
 };
