@@ -6,7 +6,6 @@
 
 namespace {
 
-using Pokers = std::span<const PokerInfo>;
 using Flags = std::array<bool, kMaxHandCards>;
 
 // set[v] = how many selected cards carry value v.
@@ -23,15 +22,17 @@ size_t Index(int32_t n) {
   return static_cast<size_t>(n);
 }
 
-void AllEffective(Pokers pokers, Flags& effective) {
+template <typename Card>
+void AllEffective(std::span<const Card> pokers, Flags& effective) {
   for (size_t i = 0; i < pokers.size(); ++i) effective[i] = true;
 }
 
 // Same season throughout; an empty list trivially is.
-bool IsFull(Pokers pokers, Flags& effective) {
+template <typename Card>
+bool IsFull(std::span<const Card> pokers, Flags& effective) {
   if (!pokers.empty()) {
     const int32_t season = pokers.front().suit;
-    for (const PokerInfo& card : pokers) {
+    for (const Card& card : pokers) {
       if (card.suit != season) return false;
     }
   }
@@ -40,7 +41,8 @@ bool IsFull(Pokers pokers, Flags& effective) {
 }
 
 // Four present values in a row. Only presence matters, and 14 does not wrap round to 0.
-bool IsStraight(Pokers pokers, const ValueCounts& set, Flags& effective) {
+template <typename Card>
+bool IsStraight(std::span<const Card> pokers, const ValueCounts& set, Flags& effective) {
   int run = 0;
   for (const int32_t count : set) {
     run = count > 0 ? run + 1 : 0;
@@ -53,7 +55,9 @@ bool IsStraight(Pokers pokers, const ValueCounts& set, Flags& effective) {
 }
 
 // Each qualifying value overwrites the flags of the previous one, so the highest group wins.
-void SameKindEffective(int32_t times, const ValueCounts& set, Pokers pokers, Flags& effective) {
+template <typename Card>
+void SameKindEffective(int32_t times, const ValueCounts& set, std::span<const Card> pokers,
+                       Flags& effective) {
   for (int32_t v = 0; v < kValueCount; ++v) {
     if (set[Index(v)] != times) continue;
     for (size_t i = 0; i < pokers.size(); ++i) effective[i] = pokers[i].value == v;
@@ -61,7 +65,8 @@ void SameKindEffective(int32_t times, const ValueCounts& set, Pokers pokers, Fla
 }
 
 // Only the highest single is left out; with no single (-1) every card counts.
-void TwoPairEffective(Pokers pokers, const ValueCounts& set, Flags& effective) {
+template <typename Card>
+void TwoPairEffective(std::span<const Card> pokers, const ValueCounts& set, Flags& effective) {
   int32_t highestSingle = -1;
   for (int32_t v = 0; v < kValueCount; ++v) {
     if (set[Index(v)] == 1) highestSingle = v;
@@ -70,7 +75,8 @@ void TwoPairEffective(Pokers pokers, const ValueCounts& set, Flags& effective) {
 }
 
 // The first card of the highest value, in hand order.
-void HighCardEffective(Pokers pokers, Flags& effective) {
+template <typename Card>
+void HighCardEffective(std::span<const Card> pokers, Flags& effective) {
   size_t best = 0;
   for (size_t i = 1; i < pokers.size(); ++i) {
     if (pokers[i].value > pokers[best].value) best = i;
@@ -79,9 +85,10 @@ void HighCardEffective(Pokers pokers, Flags& effective) {
 }
 
 // Rules in the order they are tried; the first that holds wins. `selected` is not empty.
-Suit Judge(Pokers selected, Flags& effective) {
+template <typename Card>
+Suit Judge(std::span<const Card> selected, Flags& effective) {
   ValueCounts set{};
-  for (const PokerInfo& card : selected) ++set[Index(card.value)];
+  for (const Card& card : selected) ++set[Index(card.value)];
 
   CountHistogram histogram{};
   for (const int32_t count : set) ++histogram[Index(count)];
@@ -124,14 +131,14 @@ Suit Judge(Pokers selected, Flags& effective) {
   return Suit::HighCard;
 }
 
-}  // namespace
-
-Judgement JudgeSelection(std::span<const PokerInfo> selected) {
+// Shared by both kinds of card: only the season and the value are read.
+template <typename Card>
+Judgement JudgeCards(std::span<const Card> selected) {
   if (selected.size() > Index(kMaxHandCards)) {
     throw std::invalid_argument("选中的牌超过" + std::to_string(kMaxHandCards) +
                                 "张: " + std::to_string(selected.size()));
   }
-  for (const PokerInfo& card : selected) {
+  for (const Card& card : selected) {
     if (!IsJudgeableValue(card.value)) {
       throw std::invalid_argument("牌值超出范围(0..14): " + std::to_string(card.value));
     }
@@ -141,4 +148,14 @@ Judgement JudgeSelection(std::span<const PokerInfo> selected) {
   result.count = static_cast<int>(selected.size());
   if (!selected.empty()) result.suit = Judge(selected, result.effective);
   return result;
+}
+
+}  // namespace
+
+Judgement JudgeSelection(std::span<const PokerInfo> selected) {
+  return JudgeCards(selected);
+}
+
+Judgement JudgeSelection(std::span<const PlayCard> selected) {
+  return JudgeCards(selected);
 }

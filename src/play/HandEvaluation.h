@@ -21,6 +21,16 @@ struct Judgement {
   int count = 0;
 };
 
+// A card as a play weighs it: its season, its value and the chips it adds when it counts. Plain
+// numbers, so that weighing many selections copies no picture handles.
+struct PlayCard {
+  int32_t suit = 0;
+  int32_t value = 0;
+  int32_t chips = 0;
+
+  bool operator==(const PlayCard&) const = default;
+};
+
 // Whether a card value can be judged at all: 0..14. Cards with other values are refused when made.
 constexpr bool IsJudgeableValue(int32_t value) {
   return value >= 0 && value < kValueCount;
@@ -31,3 +41,6 @@ constexpr bool IsJudgeableValue(int32_t value) {
 // Pure and allocation-free. Throws std::invalid_argument for more than kMaxHandCards cards or a value
 // that is not judgeable; callers never pass those, this only keeps the tables safe.
 Judgement JudgeSelection(std::span<const PokerInfo> selected);
+
+// The same judging for plain cards.
+Judgement JudgeSelection(std::span<const PlayCard> selected);

@@ -4,44 +4,19 @@
 #include <cstdint>
 #include <span>
 
-#include "cards/Suit.h"
+#include "play/HandPlays.h"
 
 namespace sim {
 
-// What the player knows of a card: its season, its value and the chips it would bring.
-struct HandCard {
-  int32_t suit = 0;
-  int32_t value = 0;
-  int32_t chips = 0;
-
-  bool operator==(const HandCard&) const = default;
-};
-
-// The hand-type table as numbers, read once so that scoring a selection costs no map lookups.
-struct ScoreTable {
-  std::array<int32_t, kSuitCount> chips{};
-  std::array<int32_t, kSuitCount> mult{};
-
-  // The game's current table (its chips and multipliers by hand type).
-  static ScoreTable FromGame();
-  int32_t Chips(Suit s) const { return chips[static_cast<size_t>(s)]; }
-  int32_t Mult(Suit s) const { return mult[static_cast<size_t>(s)]; }
-};
-
-// A selection of hand cards and what playing it scores.
-struct Choice {
-  uint32_t mask = 0;  // bit i: hand card i is selected
-  Suit suit = Suit::None;
-  int32_t points = 0;
-  int cards = 0;
-};
+// What the player knows of a card (its season, its value and the chips it would bring), the
+// hand-type table, and a selection of hand cards with what playing it scores.
+using HandCard = PlayCard;
+using ::ScoreTable;
+using Choice = Play;
 
 // The selection of at most five cards that scores most, judged by the game's own rules; among equal
 // scores the one with fewer cards, so that more stay in the hand. An empty hand gives an empty choice.
 Choice BestChoice(std::span<const HandCard> hand, const ScoreTable& table);
-
-// What playing exactly the cards in `mask` would score.
-Choice Score(std::span<const HandCard> hand, uint32_t mask, const ScoreTable& table);
 
 // The best plays of a shopping hand and of the hands one purchase would make of it. Judged together:
 // the selections a purchase leaves alone are judged once, for the hand, not again for every offer.

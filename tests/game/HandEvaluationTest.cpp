@@ -45,13 +45,17 @@ TEST_P(JudgeSelectionTest, JudgesTypeAndCountingCards) {
   const JudgeCase& c = GetParam();
   const std::vector<PokerInfo> cards = MakeCards(c.cards);
 
-  const Judgement j = JudgeSelection(cards);
+  std::vector<PlayCard> plain;
+  for (const PokerInfo& card : cards) plain.push_back({card.suit, card.value, 0});
 
-  EXPECT_EQ(SuitName(j.suit), SuitName(c.suit));
-  EXPECT_EQ(j.count, static_cast<int>(cards.size()));
-  EXPECT_EQ(Counting(j), c.counting);
-  for (size_t i = cards.size(); i < j.effective.size(); ++i) {
-    EXPECT_FALSE(j.effective[i]) << "flag past the selection at " << i;
+  // Both kinds of card are judged alike.
+  for (const Judgement& j : {JudgeSelection(cards), JudgeSelection(plain)}) {
+    EXPECT_EQ(SuitName(j.suit), SuitName(c.suit));
+    EXPECT_EQ(j.count, static_cast<int>(cards.size()));
+    EXPECT_EQ(Counting(j), c.counting);
+    for (size_t i = cards.size(); i < j.effective.size(); ++i) {
+      EXPECT_FALSE(j.effective[i]) << "flag past the selection at " << i;
+    }
   }
 }
 
@@ -95,6 +99,7 @@ TEST(JudgeSelectionRefusal, RefusesValuesOutsideTheTablesAndOversizedSelections)
   EXPECT_THROW(JudgeSelection(MakeCards({{0, 1}, {1, 2}, {2, 3}, {3, 4}, {0, 5}, {1, 6}, {2, 7}})),
                std::invalid_argument);
   EXPECT_NO_THROW(JudgeSelection(MakeCards({{0, 0}, {1, 14}})));
+  EXPECT_THROW(JudgeSelection(std::vector<PlayCard>{{0, 15, 0}}), std::invalid_argument);
 
   EXPECT_TRUE(IsJudgeableValue(0));
   EXPECT_TRUE(IsJudgeableValue(14));

@@ -17,7 +17,7 @@
 #include "automation_client/Tree.h"
 #include "cards/DataManager.h"
 #include "platform/resources/Resources.h"
-#include "play/HandEvaluation.h"
+#include "play/HandPlays.h"
 
 namespace {
 
@@ -31,13 +31,7 @@ constexpr const char* kSeed = "18";
 
 struct HandCard {
   std::string path;
-  PokerInfo info;
-  int32_t chips = 0;
-};
-
-struct Play {
-  std::vector<size_t> cards;  // indices into the hand
-  int32_t total = 0;
+  PlayCard card;
 };
 
 class Tour {
@@ -66,7 +60,7 @@ class Tour {
     Seconds(1);
     const auto hand = Hand(Tree());
     const Play best = Plays(hand).first;
-    for (size_t i : best.cards) Tap(hand[i].path);
+    Select(hand, best);
     Frames(5);
     Shot("hand");
     Press("PokerTable.OnClickPlay");
@@ -138,35 +132,27 @@ class Tour {
   static std::vector<HandCard> Hand(const json& tree) {
     std::vector<HandCard> hand;
     for (const auto& c : Fields(tree, "PokerTable")["handCards"]) {
-      HandCard card{c["path"], {}, FieldsAt(tree, c["path"], "Poker")["chips_value"]};
-      card.info.suit = c["suit"];
-      card.info.value = c["value"];
-      hand.push_back(card);
+      hand.push_back({c["path"], {c["suit"], c["value"], FieldsAt(tree, c["path"], "Poker")["chips_value"]}});
     }
     return hand;
   }
 
   // The best and the smallest play the hand offers, by the shipped hand-type table.
   static std::pair<Play, Play> Plays(const std::vector<HandCard>& hand) {
-    Play best, least{{}, std::numeric_limits<int32_t>::max()};
-    const auto& data = DataManager::Instance();
-    for (unsigned mask = 1; mask < (1u << hand.size()); ++mask) {
-      Play p;
-      std::vector<PokerInfo> selected;
-      for (size_t i = 0; i < hand.size(); ++i)
-        if (mask & (1u << i)) {
-          p.cards.push_back(i);
-          selected.push_back(hand[i].info);
-        }
-      const Judgement j = JudgeSelection(selected);
-      int32_t chips = data.Chips.at(j.suit);
-      for (size_t k = 0; k < p.cards.size(); ++k)
-        if (j.effective[k]) chips += hand[p.cards[k]].chips;
-      p.total = chips * data.Mult.at(j.suit);
-      if (p.total > best.total) best = p;
-      if (p.total < least.total) least = p;
-    }
+    std::vector<PlayCard> cards;
+    for (const HandCard& c : hand) cards.push_back(c.card);
+    Play best, least{.points = std::numeric_limits<int32_t>::max()};
+    ForEachPlay(cards, ScoreTable::FromGame(), kMaxHandCards, [&](const Play& p) {
+      if (p.points > best.points) best = p;
+      if (p.points < least.points) least = p;
+    });
     return {best, least};
+  }
+
+  // Selects the play's cards.
+  void Select(const std::vector<HandCard>& hand, const Play& play) {
+    for (size_t i = 0; i < hand.size(); ++i)
+      if (play.Has(i)) Tap(hand[i].path);
   }
 
   // Buys the offer's cheapest cards while the money allows, until the hand holds `count`.
@@ -193,11 +179,11 @@ class Tour {
       const int32_t target = Fields(tree, "Jifen")["TargetScore"];
       const auto hand = Hand(tree);
       const auto [best, least] = Plays(hand);
-      const Play& play = least.total < target ? least : best;
-      for (size_t i : play.cards) Tap(hand[i].path);
+      const Play& play = least.points < target ? least : best;
+      Select(hand, play);
       Press("PokerTable.OnClickPlay");
       Seconds(10);
-      if (play.total < target) return;
+      if (play.points < target) return;
       tree = Tree();
       const std::string chosen = Fields(tree, "PaiShengji")["shengjiCards"][0]["path"];
       Tap(chosen);

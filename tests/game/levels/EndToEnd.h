@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <fstream>
 #include <limits>
 #include <memory>
@@ -17,20 +16,13 @@
 #include "automation_client/Tree.h"
 #include "cards/DataManager.h"
 #include "game/GameFixture.h"
-#include "play/HandEvaluation.h"
+#include "play/HandPlays.h"
 #include "play/UIPanel.h"
 
 // A hand card as the tree shows it.
 struct HandCard {
   std::string path;
-  PokerInfo info;
-  int32_t chips = 0;
-};
-
-// What a selection of hand cards would score, by the shipped hand-type table.
-struct Play {
-  std::vector<size_t> cards;  // indices into the hand
-  int32_t total = 0;
+  PlayCard card;
 };
 
 // Whole games through the real executable, run headless, read and pressed through the automation
@@ -87,42 +79,26 @@ class EndToEndTest : public GameTest {
   static std::vector<HandCard> Hand(const nlohmann::json& tree) {
     std::vector<HandCard> hand;
     for (const auto& c : Fields(tree, "PokerTable")["handCards"]) {
-      HandCard card{c["path"], {}, FieldsAt(tree, c["path"], "Poker")["chips_value"]};
-      card.info.suit = c["suit"];
-      card.info.value = c["value"];
-      hand.push_back(card);
+      hand.push_back({c["path"], {c["suit"], c["value"], FieldsAt(tree, c["path"], "Poker")["chips_value"]}});
     }
     return hand;
   }
 
-  // Every play the hand offers, with what it scores.
+  // Every play the hand offers, with what it scores by the shipped hand-type table.
   static std::vector<Play> AllPlays(const std::vector<HandCard>& hand) {
+    std::vector<PlayCard> cards;
+    for (const HandCard& c : hand) cards.push_back(c.card);
     std::vector<Play> plays;
-    const auto& data = DataManager::Instance();
-    for (unsigned mask = 1; mask < (1u << hand.size()); ++mask) {
-      Play p;
-      std::vector<PokerInfo> selected;
-      for (size_t i = 0; i < hand.size(); ++i)
-        if (mask & (1u << i)) {
-          p.cards.push_back(i);
-          selected.push_back(hand[i].info);
-        }
-      const Judgement j = JudgeSelection(selected);
-      int32_t chips = data.Chips.at(j.suit);
-      for (size_t k = 0; k < p.cards.size(); ++k)
-        if (j.effective[k]) chips += hand[p.cards[k]].chips;
-      p.total = chips * data.Mult.at(j.suit);
-      plays.push_back(p);
-    }
+    ForEachPlay(cards, ScoreTable::FromGame(), kMaxHandCards, [&](const Play& p) { plays.push_back(p); });
     return plays;
   }
 
   // The best and the smallest play the hand offers.
   static std::pair<Play, Play> Plays(const std::vector<HandCard>& hand) {
-    Play best, least{{}, std::numeric_limits<int32_t>::max()};
+    Play best, least{.points = std::numeric_limits<int32_t>::max()};
     for (const Play& p : AllPlays(hand)) {
-      if (p.total > best.total) best = p;
-      if (p.total < least.total) least = p;
+      if (p.points > best.points) best = p;
+      if (p.points < least.points) least = p;
     }
     return {best, least};
   }
@@ -133,7 +109,7 @@ class EndToEndTest : public GameTest {
     for (int round = 0; round < 12; ++round) {
       nlohmann::json tree = Tree();
       const auto hand = Hand(tree);
-      if (!hand.empty() && Plays(hand).first.total >= target) return;
+      if (!hand.empty() && Plays(hand).first.points >= target) return;
       const nlohmann::json& shop = Fields(tree, "Shangdian");
       const int32_t money = Money(tree);
       if (hand.size() < 6 && money >= 3 && !shop["shangdianCards"].empty()) {
@@ -148,7 +124,7 @@ class EndToEndTest : public GameTest {
         // Make room: sell the card that adds least to the best play.
         const Play best = Plays(hand).first;
         size_t sell = 0;
-        while (std::count(best.cards.begin(), best.cards.end(), sell)) ++sell;
+        while (best.Has(sell)) ++sell;
         Tap(hand[sell].path);
         PressAt(hand[sell].path + "/ButtonSell");
         Frames(1);
@@ -170,18 +146,17 @@ class EndToEndTest : public GameTest {
     }
     EXPECT_EQ(FlowState(), "Play");
     EXPECT_FALSE(Object(Tree(), "Canvas/Shangdian")["active"]) << "the shop closes";
-    for (size_t i : play.cards) Tap(hand[i].path);
+    for (size_t i = 0; i < hand.size(); ++i)
+      if (play.Has(i)) Tap(hand[i].path);
     const nlohmann::json tree = Tree();
     const nlohmann::json& shown = Fields(tree, "UIPanel");
     int32_t chips = shown["chips_value"];
-    for (size_t i : play.cards)
-      if (FieldsAt(tree, hand[i].path, "Poker")["isEffective"]) chips += hand[i].chips;
+    for (size_t i = 0; i < hand.size(); ++i)
+      if (play.Has(i) && FieldsAt(tree, hand[i].path, "Poker")["isEffective"]) chips += hand[i].card.chips;
     const int32_t expected = chips * shown["mult_value"].get<int32_t>();
-    EXPECT_EQ(expected, play.total) << "the display reads the hand type the table gives";
+    EXPECT_EQ(expected, play.points) << "the display reads the hand type the table gives";
     // What the player reads: the type's name, its chips and multiplier.
-    std::vector<PokerInfo> selected;
-    for (size_t i : play.cards) selected.push_back(hand[i].info);
-    EXPECT_EQ(Text(tree, "Canvas/Scoring/Suit"), UIPanel::SuitDisplayName(JudgeSelection(selected).suit));
+    EXPECT_EQ(Text(tree, "Canvas/Scoring/Suit"), UIPanel::SuitDisplayName(play.suit));
     EXPECT_EQ(Text(tree, "Canvas/Scoring/Chips"), std::to_string(shown["chips_value"].get<int32_t>()));
     EXPECT_EQ(Text(tree, "Canvas/Scoring/Mult"), std::to_string(shown["mult_value"].get<int32_t>()));
     Press("PokerTable.OnClickPlay");

@@ -121,7 +121,7 @@ TEST_F(LevelsEndToEndTest, ThreeWonLevelsThenALossParkOnTheLostGamePanel) {
   EXPECT_EQ(hand.size(), dealt.size() - 1);
   EXPECT_EQ(Text(tree, "Canvas/HandBack/PokerCount"), std::to_string(hand.size()) + "/6");
   const Play least = Plays(hand).second;
-  ASSERT_LT(least.total, targets[3]);
+  ASSERT_LT(least.points, targets[3]);
   const int32_t scored = PlayHand(hand, least, false);
   Seconds(10);
   tree = Tree();

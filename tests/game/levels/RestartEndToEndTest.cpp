@@ -25,7 +25,7 @@ class RestartEndToEndTest : public EndToEndTest {
       const auto hand = Hand(tree);
       const std::vector<Play> plays = AllPlays(hand);
       const auto losing = std::find_if(plays.begin(), plays.end(),
-                                       [&](const Play& p) { return p.total < target && p.total != avoid; });
+                                       [&](const Play& p) { return p.points < target && p.points != avoid; });
       if (losing == plays.end()) {
         EXPECT_GE(PlayHand(hand, Plays(hand).first), target);
         Seconds(10);

@@ -1,0 +1,70 @@
+#include "play/HandPlays.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// A table with round numbers, so that the expected points can be read off.
+ScoreTable Table() {
+  ScoreTable t;
+  const std::array<std::pair<int32_t, int32_t>, kSuitCount> rows = {
+      {{100, 10}, {80, 8}, {60, 6}, {40, 4}, {35, 3}, {25, 3}, {20, 3}, {15, 2}, {10, 2}, {5, 1}, {0, 0}}};
+  for (size_t k = 0; k < rows.size(); ++k) {
+    t.chips[k] = rows[k].first;
+    t.mult[k] = rows[k].second;
+  }
+  return t;
+}
+
+TEST(ScorePlayTest, TheTypesChipsAndTheCountingCardsTimesTheMultiplier) {
+  // Chips 1..6 by position, so that the points show which cards counted.
+  const std::vector<PlayCard> hand = {{0, 7, 1}, {1, 12, 2}, {2, 7, 3}, {3, 4, 4}, {0, 4, 5}, {1, 2, 6}};
+  struct Case {
+    const char* what;
+    uint32_t mask;
+    Suit suit;
+    int32_t points;
+  };
+  const Case cases[] = {
+      {"one card", 0b000010, Suit::HighCard, (5 + 2) * 1},
+      {"a pair leaves the card beside it out", 0b000111, Suit::Pair, (10 + 1 + 3) * 2},
+      {"two pairs leave the single out", 0b011111, Suit::TwoPair, (15 + 1 + 3 + 4 + 5) * 2},
+      {"six cards: only the higher single is left out", 0b111111, Suit::TwoPair,
+       (15 + 1 + 3 + 4 + 5 + 6) * 2},
+  };
+  for (const Case& c : cases) {
+    const Play p = ScorePlay(hand, c.mask, Table());
+    EXPECT_EQ(p.mask, c.mask) << c.what;
+    EXPECT_EQ(p.suit, c.suit) << c.what;
+    EXPECT_EQ(p.points, c.points) << c.what;
+    EXPECT_EQ(p.cards, CardsIn(c.mask)) << c.what;
+  }
+}
+
+TEST(ForEachPlayTest, EverySelectionUpToTheLimitOnceInMaskOrder) {
+  struct Case {
+    size_t handCards;
+    int most;
+    int plays;
+  };
+  // Only the first six cards of a longer hand can be selected.
+  const Case cases[] = {{0, 5, 0}, {3, 5, 7}, {6, 6, 63}, {6, 5, 62}, {6, 2, 21}, {7, 6, 63}};
+  for (const Case& c : cases) {
+    const std::vector<PlayCard> hand(c.handCards, PlayCard{0, 9, 9});
+    std::vector<uint32_t> masks;
+    ForEachPlay(hand, Table(), c.most, [&](const Play& p) {
+      EXPECT_LE(p.cards, c.most);
+      masks.push_back(p.mask);
+    });
+    EXPECT_EQ(static_cast<int>(masks.size()), c.plays) << c.handCards << " cards, at most " << c.most;
+    EXPECT_TRUE(std::is_sorted(masks.begin(), masks.end()) &&
+                std::adjacent_find(masks.begin(), masks.end()) == masks.end());
+  }
+}
+
+}  // namespace
