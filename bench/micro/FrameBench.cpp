@@ -9,6 +9,18 @@ namespace {
 
 constexpr int kCountedFrames = 600;
 
+// Times building the draw list of the world as it stands, and counts its commands and allocations.
+void TimeDrawList(benchmark::State& state, const platform::World& world) {
+  platform::DrawList list;
+  list.Build(world);  // the first build sizes the list
+  for (auto _ : state) {
+    list.Build(world);
+    benchmark::DoNotOptimize(list.commands().data());
+  }
+  state.counters["commands"] = static_cast<double>(list.commands().size());
+  state.counters["allocs_per_frame"] = bench::AllocationsPerCall([&] { list.Build(world); }, kCountedFrames);
+}
+
 // The menu as the game opens: nothing is created or destroyed from frame to frame.
 void BM_FrameMenu(benchmark::State& state) {
   bench::GameWorld game;
@@ -23,15 +35,7 @@ BENCHMARK(BM_FrameMenu);
 void BM_DrawListMenu(benchmark::State& state) {
   bench::GameWorld game;
   game.Step(120);
-  platform::DrawList list;
-  list.Build(game.world());  // the first build sizes the list
-  for (auto _ : state) {
-    list.Build(game.world());
-    benchmark::DoNotOptimize(list.commands().data());
-  }
-  state.counters["commands"] = static_cast<double>(list.commands().size());
-  state.counters["allocs_per_frame"] =
-      bench::AllocationsPerCall([&] { list.Build(game.world()); }, kCountedFrames);
+  TimeDrawList(state, game.world());
 }
 BENCHMARK(BM_DrawListMenu);
 
@@ -65,15 +69,7 @@ void BM_DrawListTable(benchmark::State& state) {
   bench::GameWorld game;
   bench::TableDriver table(game);
   table.ReachTable();
-  platform::DrawList list;
-  list.Build(game.world());
-  for (auto _ : state) {
-    list.Build(game.world());
-    benchmark::DoNotOptimize(list.commands().data());
-  }
-  state.counters["commands"] = static_cast<double>(list.commands().size());
-  state.counters["allocs_per_frame"] =
-      bench::AllocationsPerCall([&] { list.Build(game.world()); }, kCountedFrames);
+  TimeDrawList(state, game.world());
 }
 BENCHMARK(BM_DrawListTable);
 

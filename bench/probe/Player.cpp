@@ -3,6 +3,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "automation_client/Tree.h"
+
 namespace probe {
 
 using nlohmann::json;
@@ -42,26 +44,20 @@ void Player::ClickAt(const std::string& path) {
   game_.Do({{"cmd", "click"}, {"path", path}});
 }
 
-const json& Player::Fields(const json& tree, const std::string& type) {
-  for (const auto& o : tree)
-    for (const auto& c : o["components"])
-      if (c["type"] == type) return c;
-  throw std::runtime_error("no " + type + " in the tree");
+void Player::Frames(int n) {
+  game_.Do({{"cmd", "step"}, {"frames", n}});
 }
 
-const json* Player::Object(const json& tree, const std::string& path) {
-  for (const auto& o : tree)
-    if (o["path"] == path) return &o;
-  return nullptr;
+void Player::Tap(const std::string& path) {
+  game_.Do({{"cmd", "tap"}, {"path", path}});
 }
 
 std::vector<Player::Card> Player::Hand(const json& tree) {
   std::vector<Card> hand;
-  for (const auto& c : Fields(tree, "PokerTable")["handCards"]) {
+  for (const auto& c : automation::Fields(tree, "PokerTable")["handCards"]) {
     Card card{c["path"], c["suit"], c["value"], 0};
-    if (const json* o = Object(tree, card.path))
-      for (const auto& comp : (*o)["components"])
-        if (comp["type"] == "Poker") card.chips = comp["chips_value"];
+    if (const json* o = automation::FindObject(tree, card.path))
+      if (const json* poker = automation::FindComponent(*o, "Poker")) card.chips = (*poker)["chips_value"];
     hand.push_back(card);
   }
   return hand;
@@ -94,38 +90,36 @@ void Player::Shop(long target) {
   for (int round = 0; round < 12; ++round) {
     const json tree = Tree();
     const auto hand = Hand(tree);
-    if (hand.size() >= 6 || (!hand.empty() && Best(hand).total >= target)) return;
-    const json& shop = Fields(tree, "Shangdian");
-    const int money = Fields(tree, "UIPanel")["money_value"];
-    if (money >= 3 && !shop["shangdianCards"].empty()) {
-      ClickAt(shop["shangdianCards"][0]["path"].get<std::string>() + "/ButtonBuy");
-      game_.Do({{"cmd", "step"}, {"frames", 1}});
-    } else if (money >= 1) {
-      Click("Shangdian.OnClickShuangxin");
-      Step(1.5);  // the fresh offer is dealt and turns face up
-    } else {
-      return;
-    }
+    if (hand.size() >= 6 || (!hand.empty() && Best(hand).total >= target) || !BuyOrRefresh(tree)) return;
   }
 }
 
-size_t Player::ReachTable(size_t cards) {
-  game_.Do({{"cmd", "step"}, {"frames", 2}});
+bool Player::BuyOrRefresh(const json& tree) {
+  const json& shop = automation::Fields(tree, "Shangdian");
+  const int money = automation::Fields(tree, "UIPanel")["money_value"];
+  if (money >= 3 && !shop["shangdianCards"].empty()) {
+    ClickAt(shop["shangdianCards"][0]["path"].get<std::string>() + "/ButtonBuy");
+    Frames(1);
+  } else if (money >= 1) {
+    Click("Shangdian.OnClickShuangxin");
+    Step(1.5);  // the fresh offer is dealt and turns face up
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void Player::Start() {
+  Frames(2);
   Click("MenuCanvas.OnClickStart");
   Step(1.5);
-  for (int round = 0; round < 12 && Hand(Tree()).size() < cards; ++round) {
+}
+
+size_t Player::ReachTable(size_t cards) {
+  Start();
+  for (int round = 0; round < 12; ++round) {
     const json tree = Tree();
-    const json& shop = Fields(tree, "Shangdian");
-    const int money = Fields(tree, "UIPanel")["money_value"];
-    if (money >= 3 && !shop["shangdianCards"].empty()) {
-      ClickAt(shop["shangdianCards"][0]["path"].get<std::string>() + "/ButtonBuy");
-      game_.Do({{"cmd", "step"}, {"frames", 1}});
-    } else if (money >= 1) {
-      Click("Shangdian.OnClickShuangxin");
-      Step(1.5);
-    } else {
-      break;
-    }
+    if (Hand(tree).size() >= cards || !BuyOrRefresh(tree)) break;
   }
   Click("Shangdian.OnClickEndBuy");
   Step(1);
@@ -133,25 +127,23 @@ size_t Player::ReachTable(size_t cards) {
 }
 
 int Player::PlayWholeGame(int maxLevels) {
-  game_.Do({{"cmd", "step"}, {"frames", 2}});
-  Click("MenuCanvas.OnClickStart");
-  Step(1.5);
+  Start();
   for (int won = 0; won < maxLevels; ++won) {
-    const long target = Fields(Tree(), "Jifen")["TargetScore"];
+    const long target = automation::Fields(Tree(), "Jifen")["TargetScore"];
     Shop(target);
     const auto hand = Hand(Tree());
     if (hand.empty()) return won;
     const Play best = Best(hand);
     Click("Shangdian.OnClickEndBuy");
-    game_.Do({{"cmd", "step"}, {"frames", 2}});
-    for (size_t i : best.cards) game_.Do({{"cmd", "tap"}, {"path", hand[i].path}});
+    Frames(2);
+    for (size_t i : best.cards) Tap(hand[i].path);
     Click("PokerTable.OnClickPlay");
     Step(10);  // counted, judged, and the upgrade panel a second later
     const json tree = Tree();
-    const json& upgrade = Fields(tree, "PaiShengji");
+    const json& upgrade = automation::Fields(tree, "PaiShengji");
     if (upgrade["shengjiCards"].empty()) return won;  // lost: the lost-game panel is up
     const std::string chosen = upgrade["shengjiCards"][0]["path"];
-    game_.Do({{"cmd", "tap"}, {"path", chosen}});
+    Tap(chosen);
     ClickAt(chosen + "/ButtonUp");
     Step(1.5);
     Click("JiesuanWin.OnClickNext");

@@ -39,12 +39,17 @@ class Player {
   void Step(double seconds);
   void Click(const std::string& handler);
   void ClickAt(const std::string& path);
-  static const nlohmann::json& Fields(const nlohmann::json& tree, const std::string& type);
-  static const nlohmann::json* Object(const nlohmann::json& tree, const std::string& path);
+  void Frames(int n);
+  void Tap(const std::string& path);
+  // From the menu into the shop of a fresh game.
+  void Start();
   std::vector<Card> Hand(const nlohmann::json& tree);
   Play Best(const std::vector<Card>& hand);
   // Buys until the best play reaches `target`, the hand is full, or the money runs out.
   void Shop(long target);
+  // One step of shopping: the offer's first card bought while the money allows it, else the offer
+  // refreshed. False when the money allows neither.
+  bool BuyOrRefresh(const nlohmann::json& tree);
 
   automation::GameProcess& game_;
   std::vector<std::string> suitNames_;
