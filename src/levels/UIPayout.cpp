@@ -6,6 +6,7 @@
 #include "flow/FlowManager.h"
 #include "play/PokerTable.h"
 #include "play/UIPanel.h"
+#include "presentation/SlidingPanel.h"
 #include "presentation/Tools.h"
 
 namespace {
@@ -20,7 +21,6 @@ void UIPayout::Awake() {
 }
 
 void UIPayout::SwitchSettle() {
-  const platform::Vec2 from = rtf->anchoredPosition;
   // What follows hangs on the tween's shared completion: this slide must be the next to finish.
   if (height > 0) {
     Tools::Instance()->afterMove.Subscribe<&UIPayout::ShowLeftTimes>(*this);
@@ -28,8 +28,7 @@ void UIPayout::SwitchSettle() {
     UIPanel::Instance()->pokerTable->ClearDiscard();
     Tools::Instance()->afterMove.Subscribe<&UIPayout::ToShopState>(*this);
   }
-  Tools::Instance()->Move(rtf, from + platform::Vec2{0, 1} * height, kPayoutSteps, State::None);
-  height = -height;
+  SlidePanel(rtf, SlideDirection::Up, height, kPayoutSteps);
 }
 
 void UIPayout::ShowLeftTimes() {

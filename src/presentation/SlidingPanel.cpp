@@ -3,10 +3,25 @@
 #include "flow/State.h"
 #include "presentation/Tools.h"
 
+namespace {
+
+platform::Vec2 Along(SlideDirection direction) {
+  switch (direction) {
+    case SlideDirection::Left:
+      return {-1, 0};
+    case SlideDirection::Right:
+      return {1, 0};
+    case SlideDirection::Up:
+      return {0, 1};
+  }
+  return {};
+}
+
+}  // namespace
+
 void SlidePanel(const platform::Handle<platform::RectTransform>& rect, SlideDirection direction,
-                float& offset) {
+                float& offset, int steps) {
   const platform::Vec2 from = rect->anchoredPosition;
-  const platform::Vec2 along{direction == SlideDirection::Right ? 1.0f : -1.0f, 0};
-  Tools::Instance()->Move(rect, from + along * offset, kSlideSteps, State::None);
+  Tools::Instance()->Move(rect, from + Along(direction) * offset, steps, State::None);
   offset = -offset;
 }
