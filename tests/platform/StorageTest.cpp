@@ -2,6 +2,8 @@
 #include <unistd.h>
 
 #include <gtest/gtest.h>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -84,6 +86,46 @@ TEST_F(StorageTest, AFailedWriteLeavesTheOldFileIntact) {
   EXPECT_EQ(platform::Files::ReadAllText(file), "[5]");
   EXPECT_FALSE(platform::Files::ReadAllText(dir / "data" / "folder.json").has_value());
   EXPECT_FALSE(platform::Files::ReadAllText(dir / "nothing").has_value());
+}
+
+// However far a write gets before the disk is full, the old file stays whole and nothing is left
+// beside it; once there is room again the same write goes through.
+TEST_F(StorageTest, AFullDiskLeavesTheOldFileWholeWhereverTheWriteStops) {
+  const fs::path file = dir / "data" / "scores.json";
+  const std::string old = "[5,4,3]";
+  const std::string text = "[" + std::string(20000, '9') + "]";  // more than one write call takes
+  using FullDisk = platform::Files::FullDisk;
+  for (const FullDisk& disk :
+       {FullDisk{.bytesFree = 0}, FullDisk{.bytesFree = 1}, FullDisk{.bytesFree = 8192},
+        FullDisk{.bytesFree = text.size() - 1}, FullDisk{.bytesFree = 0, .atFlush = true}}) {
+    SCOPED_TRACE(std::to_string(disk.bytesFree) + (disk.atFlush ? " at the flush" : ""));
+    ASSERT_TRUE(platform::Files::WriteAllText(file, old));
+    platform::Files::SimulateFullDisk(disk);
+    std::string error;
+    EXPECT_FALSE(platform::Files::WriteAllText(file, text, &error));
+    EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(std::strerror(ENOSPC)), std::string::npos) << error;
+    EXPECT_EQ(platform::Files::ReadAllText(file), old);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir / "data"), fs::directory_iterator()), 1)
+        << "no temporary file is left behind";
+    platform::Files::SimulateFullDisk(std::nullopt);
+    EXPECT_TRUE(platform::Files::WriteAllText(file, text));
+    EXPECT_EQ(platform::Files::ReadAllText(file), text);
+  }
+}
+
+TEST_F(StorageTest, AnUnreadableFileSaysWhy) {
+  fs::create_directories(dir / "folder.json");
+  struct Case {
+    fs::path file;
+    int why;
+  };
+  for (const Case& c : {Case{dir / "folder.json", EISDIR}, Case{dir / "nothing", ENOENT},
+                        Case{dir / "secret.txt" / "x", ENOTDIR}}) {
+    std::string error;
+    EXPECT_FALSE(platform::Files::ReadAllText(c.file, &error).has_value()) << c.file;
+    EXPECT_EQ(error, c.file.string() + ": " + std::strerror(c.why));
+  }
 }
 
 TEST(JsonInts, OnlyArraysOfThirtyTwoBitIntegersParse) {

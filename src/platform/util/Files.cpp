@@ -4,11 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 namespace platform {
 namespace {
@@ -18,15 +17,50 @@ std::optional<std::filesystem::path>& OverrideSlot() {
   return slot;
 }
 
-bool Fail(std::string* error, const std::string& what) {
-  if (error) *error = what + ": " + std::strerror(errno);
+std::optional<Files::FullDisk>& FullDiskSlot() {
+  static std::optional<Files::FullDisk> slot;
+  return slot;
+}
+
+// Says what failed and why; always false. Callers take errno first: building `what` may change it.
+bool Fail(std::string* error, const std::string& what, int code) {
+  if (error) *error = what + ": " + std::strerror(code);
   return false;
+}
+
+std::optional<std::string> Unreadable(std::string* error, const std::string& what, int code) {
+  Fail(error, what, code);
+  return std::nullopt;
+}
+
+ssize_t WriteSome(int fd, const char* data, size_t size) {
+  auto& disk = FullDiskSlot();
+  if (!disk || disk->atFlush) return ::write(fd, data, size);
+  if (disk->bytesFree == 0) {
+    errno = ENOSPC;
+    return -1;
+  }
+  const ssize_t n = ::write(fd, data, std::min(size, disk->bytesFree));
+  if (n > 0) disk->bytesFree -= static_cast<size_t>(n);
+  return n;
+}
+
+int FlushToDisk(int fd) {
+  if (FullDiskSlot() && FullDiskSlot()->atFlush) {
+    errno = ENOSPC;
+    return -1;
+  }
+  return ::fsync(fd);
 }
 
 }  // namespace
 
 void Files::SetDataFolderOverride(std::optional<std::filesystem::path> folder) {
   OverrideSlot() = std::move(folder);
+}
+
+void Files::SimulateFullDisk(std::optional<FullDisk> disk) {
+  FullDiskSlot() = disk;
 }
 
 std::filesystem::path Files::DataFolder() {
@@ -43,15 +77,32 @@ bool Files::Exists(const std::filesystem::path& file) {
   return std::filesystem::exists(file, ec);
 }
 
-std::optional<std::string> Files::ReadAllText(const std::filesystem::path& file) {
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(file, ec)) return std::nullopt;
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::ostringstream ss;
-  ss << in.rdbuf();
-  if (in.bad()) return std::nullopt;
-  return ss.str();
+std::optional<std::string> Files::ReadAllText(const std::filesystem::path& file, std::string* error) {
+  struct stat info {};
+  if (::stat(file.c_str(), &info) != 0) return Unreadable(error, file.string(), errno);
+  if (S_ISDIR(info.st_mode)) return Unreadable(error, file.string(), EISDIR);
+  if (!S_ISREG(info.st_mode)) {
+    if (error) *error = file.string() + ": 不是普通文件";
+    return std::nullopt;
+  }
+  // Not blocking: whatever stands at the name by the time it opens, a pipe must not hold the game.
+  const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return Unreadable(error, file.string(), errno);
+  std::string text;
+  char buffer[8192];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n == 0) break;
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      const int code = errno;
+      ::close(fd);
+      return Unreadable(error, file.string(), code);
+    }
+    text.append(buffer, static_cast<size_t>(n));
+  }
+  ::close(fd);
+  return text;
 }
 
 bool Files::WriteAllText(const std::filesystem::path& file, std::string_view text, std::string* error) {
@@ -59,36 +110,43 @@ bool Files::WriteAllText(const std::filesystem::path& file, std::string_view tex
   const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
   std::filesystem::create_directories(folder, ec);
   if (ec) {
-    if (error) *error = "无法创建目录 " + folder.string() + ": " + ec.message();
+    if (error) *error = "无法创建数据目录 " + folder.string() + ": " + ec.message();
     return false;
   }
   std::string tmpl = (folder / ("." + file.filename().string() + ".XXXXXX")).string();
   const int fd = ::mkstemp(tmpl.data());
-  if (fd < 0) return Fail(error, "无法创建临时文件 " + tmpl);
+  if (fd < 0) {
+    const int code = errno;
+    return Fail(error, "无法在 " + folder.string() + " 中创建临时文件", code);
+  }
+  // The temporary file goes; errno is taken before the message is built.
+  auto discard = [&](int code) {
+    ::close(fd);
+    ::unlink(tmpl.c_str());
+    return Fail(error, "写入 " + file.string() + " 失败", code);
+  };
   const char* p = text.data();
   size_t left = text.size();
   while (left > 0) {
-    const ssize_t n = ::write(fd, p, left);
+    const ssize_t n = WriteSome(fd, p, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      Fail(error, "写入失败 " + tmpl);
-      ::close(fd);
-      ::unlink(tmpl.c_str());
-      return false;
+      return discard(errno);
     }
     p += n;
     left -= static_cast<size_t>(n);
   }
-  if (::fsync(fd) != 0 || ::close(fd) != 0) {
-    Fail(error, "写入失败 " + tmpl);
+  if (FlushToDisk(fd) != 0) return discard(errno);
+  if (::close(fd) != 0) {
+    const int code = errno;
     ::unlink(tmpl.c_str());
-    return false;
+    return Fail(error, "写入 " + file.string() + " 失败", code);
   }
   ::chmod(tmpl.c_str(), 0644);
   if (::rename(tmpl.c_str(), file.c_str()) != 0) {
-    Fail(error, "无法替换 " + file.string());
+    const int code = errno;
     ::unlink(tmpl.c_str());
-    return false;
+    return Fail(error, "无法替换 " + file.string(), code);
   }
   // Make the rename itself durable.
   if (const int dfd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY); dfd >= 0) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,13 +17,25 @@ class Files {
   static void SetDataFolderOverride(std::optional<std::filesystem::path> folder);
 
   static bool Exists(const std::filesystem::path& file);
-  // The whole file, or nothing when it cannot be read (missing, a folder, no permission).
-  static std::optional<std::string> ReadAllText(const std::filesystem::path& file);
+  // The whole file, or nothing when it cannot be read (missing, a folder, no permission, a read
+  // error); then `error` says why.
+  static std::optional<std::string> ReadAllText(const std::filesystem::path& file,
+                                                std::string* error = nullptr);
   // Writes a temporary file beside `file`, flushes it to disk, then renames it over `file`, so a
   // crash or a power cut leaves either the old file or the new one, never half of one. On failure
-  // the old file is untouched and `error` says why.
+  // the old file is untouched, no temporary file is left, and `error` says why.
   static bool WriteAllText(const std::filesystem::path& file, std::string_view text,
                            std::string* error = nullptr);
+
+  // For tests: a disk with `bytesFree` bytes left for what WriteAllText writes. A write that
+  // crosses the mark is cut short there and the next one fails with ENOSPC, as the kernel does;
+  // with `atFlush` the writes go through and the flush to disk fails instead, as on file systems
+  // that allocate late. Nothing (and a statics reset) gives the real disk back.
+  struct FullDisk {
+    size_t bytesFree = 0;
+    bool atFlush = false;
+  };
+  static void SimulateFullDisk(std::optional<FullDisk> disk);
 };
 
 }  // namespace platform

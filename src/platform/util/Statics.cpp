@@ -26,6 +26,7 @@ void Statics::ResetAll() {
   Log::Reset();
   Random::Shared().Seed(1);
   Files::SetDataFolderOverride(std::nullopt);
+  Files::SimulateFullDisk(std::nullopt);
 }
 
 }  // namespace platform
