@@ -8,6 +8,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/util/Files.h"
+#include "platform/util/Log.h"
 #include "platform/util/Statics.h"
 #include "records/LeaderboardFile.h"
 
@@ -25,7 +26,9 @@ constexpr auto kOnGameOver = static_cast<void (GameManager::*)()>(&GameManager::
 void GameManager::Awake() {
   // A duplicate reads the file too before it goes; only the survivor's list is ever saved.
   dataPath = LeaderboardFile::DefaultPath();
-  scoreList = GetScoreListDate();
+  auto read = ReadScores();
+  fileUnreadable_ = !read;
+  scoreList = read ? *std::move(read) : std::vector<int32_t>{};
   if (!instance.alive()) {
     instance = handle<GameManager>();
   } else {
@@ -46,9 +49,13 @@ void GameManager::OnDisable() {
   EventHandler::GetPointEvent.Unsubscribe<kOnPoint>(*this);
 }
 
-std::vector<int32_t> GameManager::GetScoreListDate() const {
-  if (!platform::Files::Exists(dataPath)) return {};
+std::optional<std::vector<int32_t>> GameManager::ReadScores() const {
+  if (!platform::Files::Exists(dataPath)) return std::vector<int32_t>{};
   return LeaderboardFile::ReadExisting(dataPath);
+}
+
+std::vector<int32_t> GameManager::GetScoreListDate() const {
+  return ReadScores().value_or(std::vector<int32_t>{});
 }
 
 void GameManager::OnGameOverEvent(int32_t point) {
@@ -59,6 +66,11 @@ void GameManager::OnGameOverEvent() {
   // Works on the list read at creation plus what was added since; the file is not read again.
   if (std::find(scoreList.begin(), scoreList.end(), score) == scoreList.end()) scoreList.push_back(score);
   std::sort(scoreList.begin(), scoreList.end(), std::greater<>());
+  if (fileUnreadable_) {
+    platform::Log::Error("排行榜文件无法读取，得分 " + std::to_string(score) +
+                         " 未保存，原文件保持不变: " + dataPath);
+    return;
+  }
   LeaderboardFile::Write(dataPath, scoreList);
 }
 

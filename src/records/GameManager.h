@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,4 +36,10 @@ class GameManager : public platform::Component {
 
  private:
   bool IsInstance() const { return instance.get() == this; }
+  // The file's scores; nothing when it exists but could not be read (see LeaderboardFile).
+  std::optional<std::vector<int32_t>> ReadScores() const;
+
+  // The file could not be read when the store was created: saving the list over it would replace
+  // scores this run never saw, so it is left alone until the next run.
+  bool fileUnreadable_ = false;
 };

@@ -25,7 +25,7 @@ std::vector<int32_t> LeaderboardDataLoader::GetScoresFromJsonFile() {
     platform::Log::Error("文件不存在!");
     return {};
   }
-  return LeaderboardFile::ReadExisting(Path());
+  return LeaderboardFile::ReadExisting(Path()).value_or(std::vector<int32_t>{});
 }
 
 int32_t LeaderboardDataLoader::GetMaxScore() {

@@ -14,23 +14,28 @@ std::string LeaderboardFile::DefaultPath() {
   return platform::Files::DataFolder().string() + "/leaderboard.json";
 }
 
-std::vector<int32_t> LeaderboardFile::ReadExisting(const std::string& path) {
-  if (const auto text = platform::Files::ReadAllText(path))
-    if (auto scores = platform::ParseIntArray(*text)) return *std::move(scores);
+std::optional<std::vector<int32_t>> LeaderboardFile::ReadExisting(const std::string& path) {
   std::string error;
+  const auto text = platform::Files::ReadAllText(path, &error);
+  if (!text) {
+    platform::Log::Error("排行榜文件无法读取，原文件保持不变，本次运行不会改写它: " + error);
+    return std::nullopt;
+  }
+  if (auto scores = platform::ParseIntArray(*text)) return *std::move(scores);
   const std::string kept = MoveAside(path, &error);
   if (kept.empty()) {
-    platform::Log::Error("排行榜文件已损坏，且无法移开: " + error);
-  } else {
-    platform::Log::Error("排行榜文件已损坏，已另存为 " + kept);
+    // Still at its name: a save would replace the only copy of its text.
+    platform::Log::Error("排行榜文件已损坏，且无法移开，原文件保持不变，本次运行不会改写它: " + error);
+    return std::nullopt;
   }
-  return {};
+  platform::Log::Error("排行榜文件已损坏，已另存为 " + kept);
+  return std::vector<int32_t>{};
 }
 
 bool LeaderboardFile::Write(const std::string& path, const std::vector<int32_t>& scores) {
   std::string error;
   if (platform::Files::WriteAllText(path, platform::WriteIntArray(scores), &error)) return true;
-  platform::Log::Error("排行榜文件写入失败: " + error);
+  platform::Log::Error("排行榜文件写入失败，原有记录未受影响: " + error);
   return false;
 }
 

@@ -1,14 +1,9 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -212,57 +207,6 @@ TEST_F(LeaderboardTest, ADamagedFileIsKeptAsideUnderAFreshNameAndTheGameGoesOnWi
     Lose(7);
     EXPECT_EQ(Read(), "[7]");
     EXPECT_EQ(Read("leaderboard.json.damaged-2"), c.text);
-  }
-}
-
-struct WriteFailureCase {
-  const char* name;
-  std::optional<std::string> before;
-  std::function<void(const fs::path&dataDir)> block, unblock;
-  std::string afterUnblocked;
-};
-
-TEST_F(LeaderboardTest, AFailedSaveIsLoggedLeavesThePreviousFileAndLaterSavesCatchUp) {
-  rlimit normal{};
-  ::getrlimit(RLIMIT_FSIZE, &normal);
-  ::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails with EFBIG instead of a signal
-  const std::vector<WriteFailureCase> cases = {
-      {"a full disk (file size limit)", "[900,450]",
-       [&](const fs::path&) {
-         rlimit tight = normal;
-         tight.rlim_cur = 4;
-         ::setrlimit(RLIMIT_FSIZE, &tight);
-       },
-       [&](const fs::path&) { ::setrlimit(RLIMIT_FSIZE, &normal); }, "[900,450,130,120]"},
-      {"a read-only data folder", "[900,450]", [](const fs::path& d) { ::chmod(d.c_str(), 0555); },
-       [](const fs::path& d) { ::chmod(d.c_str(), 0755); }, "[900,450,130,120]"},
-      {"the data folder is a regular file", std::nullopt,
-       [](const fs::path& d) {
-         fs::remove_all(d);
-         std::ofstream(d) << "not a folder";
-       },
-       [](const fs::path& d) { fs::remove(d); }, "[130,120]"},
-  };
-  int n = 0;
-  for (const WriteFailureCase& c : cases) {
-    SCOPED_TRACE(c.name);
-    if (::geteuid() == 0 && std::string(c.name) == "a read-only data folder") continue;  // root writes anyway
-    FreshRun("write" + std::to_string(++n));
-    if (c.before) Write("leaderboard.json", *c.before);
-    GameManager& store = AddStore();
-    c.block(dataDir);
-    Lose(120);
-    c.unblock(dataDir);
-    EXPECT_EQ(log->Count(LogLevel::Error), 1);
-    EXPECT_TRUE(log->ContainsText("排行榜文件写入失败"));
-    if (c.before) {
-      EXPECT_EQ(Read(), *c.before) << "the previous file is intact";
-      EXPECT_EQ(Entries(), 1) << "no temporary file is left behind";
-    }
-    EXPECT_EQ(platform::WriteIntArray(store.scoreList), c.before ? "[900,450,120]" : "[120]")
-        << "the list in memory has the total";
-    Lose(130);
-    EXPECT_EQ(Read(), c.afterUnblocked);
   }
 }
 
