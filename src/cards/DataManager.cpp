@@ -53,6 +53,18 @@ void DataManager::LoadPoker(std::string_view path) {
 }
 
 void DataManager::LoadPokerText(std::string_view path, std::string_view text) {
+  std::vector<std::string> faceless;
+  ReadPokerLines(path, text, faceless);
+  if (faceless.empty()) return;
+  // Such a card still plays; it shows a blank face, so the missing files are named once here.
+  std::string names;
+  for (const auto& name : faceless) names += " " + name;
+  platform::Log::Warning("资源 " + std::string(path) + " 中有 " + std::to_string(faceless.size()) +
+                         " 张牌没有牌面图片，这些牌将显示为空白牌面:" + names);
+}
+
+void DataManager::ReadPokerLines(std::string_view path, std::string_view text,
+                                 std::vector<std::string>& faceless) {
   const auto lines = table_text::Split(text, '\n');
   std::vector<std::string_view> f;
   for (size_t i = 0; i < lines.size(); ++i) {
@@ -64,7 +76,9 @@ void DataManager::LoadPokerText(std::string_view path, std::string_view text) {
         !ParseColumn(path, i, f[4], 4, info.sellPrice))
       return;
     // The picture is named by the first two columns exactly as written.
-    info.sprite = platform::Resources::LoadSprite(std::string(f[0]) + "/" + std::string(f[1]));
+    const std::string picture = std::string(f[0]) + "/" + std::string(f[1]);
+    info.sprite = platform::Resources::LoadSprite(picture);
+    if (!info.sprite) faceless.push_back(picture);
     PokerInfos.push_back(info);
     if (deckAsLoaded_.size() < kDeckSize) deckAsLoaded_.push_back(info);
   }
@@ -82,12 +96,37 @@ void DataManager::LoadSuit(std::string_view path) {
   const auto text = platform::Resources::LoadText(path);
   if (!text) {
     platform::Log::Error("Failed to load the suit data from Resources.");
+    FillMissingSuits(path);
     return;
   }
   LoadSuitText(path, *text);
 }
 
 void DataManager::LoadSuitText(std::string_view path, std::string_view text) {
+  ReadSuitLines(path, text);
+  FillMissingSuits(path);
+}
+
+void DataManager::FillMissingSuits(std::string_view path) {
+  // Every hand type is looked up wherever a hand is judged or the table is shown; one that no
+  // load ever set would stop those steps. It scores nothing instead, and is named once here.
+  std::string missing;
+  int count = 0;
+  for (int k = 0; k < kSuitCount; ++k) {
+    const auto key = static_cast<Suit>(k);
+    if (Names.count(key) && Chips.count(key) && Mult.count(key)) continue;
+    Names.try_emplace(key);
+    Chips.try_emplace(key, 0);
+    Mult.try_emplace(key, 0);
+    missing += " " + std::string(SuitName(key));
+    ++count;
+  }
+  if (count > 0)
+    platform::Log::Warning("资源 " + std::string(path) + " 缺少 " + std::to_string(count) +
+                           " 种牌型，这些牌型按 0 筹码、0 倍计分:" + missing);
+}
+
+void DataManager::ReadSuitLines(std::string_view path, std::string_view text) {
   const auto lines = table_text::Split(text, '\n');
   std::vector<std::string_view> f;
   for (size_t k = 0; k < static_cast<size_t>(kSuitCount); ++k) {

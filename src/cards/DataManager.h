@@ -27,7 +27,9 @@ class DataManager : public Singleton<DataManager> {
 
   // Appends the card records of the text resource `path`, one per non-empty line.
   void LoadPoker(std::string_view path);
-  // Sets the names, chips and multipliers of the 11 hand types from the text resource `path`.
+  // Sets the names, chips and multipliers of the 11 hand types from the text resource `path`. A
+  // hand type that the resource does not reach and no earlier load set gets an empty name and
+  // 0 chips and 0 multiplier, with a warning naming it.
   void LoadSuit(std::string_view path);
   // The same two readers on text already in memory; `path` names it in the log lines.
   void LoadPokerText(std::string_view path, std::string_view text);
@@ -44,6 +46,12 @@ class DataManager : public Singleton<DataManager> {
   void PrepareNewGameDeck();
 
  private:
+  // The card lines read before any stop; `faceless` gets the picture names that name no picture.
+  void ReadPokerLines(std::string_view path, std::string_view text, std::vector<std::string>& faceless);
+  void ReadSuitLines(std::string_view path, std::string_view text);
+  // Gives each hand type that no load has set an empty name, 0 chips and 0 multiplier.
+  void FillMissingSuits(std::string_view path);
+
   std::vector<PokerInfo> deckAsLoaded_;  // the first 52 records of the first load
   bool deckDealt_ = false;
 };

@@ -82,6 +82,10 @@ TEST_F(TablesTest, PokerSpriteIsNamedByTheFirstTwoColumnsAsWritten) {
   EXPECT_EQ(infos[0].sprite->name, "2/14");
   EXPECT_FALSE(infos[1].sprite) << "\"02/14\" names no picture; the record loads without one";
   EXPECT_EQ(log->Count(platform::LogLevel::Error), 0);
+  EXPECT_EQ(log->Count(platform::LogLevel::Warning), 1) << "the faceless cards are named in one line";
+  EXPECT_TRUE(log->ContainsText("1 张牌没有牌面图片"));
+  EXPECT_TRUE(log->ContainsText(" 02/14"));
+  EXPECT_FALSE(log->ContainsText(" 2/14"));
 }
 
 TEST_F(TablesTest, PokerLoadedTwiceAppendsASecondCopyBehindTheFirst) {
@@ -109,6 +113,28 @@ TEST_F(TablesTest, MissingTablesLogAndLeaveTheDataAsItWas) {
   EXPECT_EQ(data.PokerInfos.size(), 1u);
   EXPECT_EQ(data.Names, names);
   EXPECT_EQ(data.Chips, chips);
+}
+
+// Every hand type is looked up when a hand is judged or the table panel starts; without the table
+// they once stopped those steps with a bare "map::at".
+TEST_F(TablesTest, WithoutAHandTypeTableEveryTypeScoresNothingUntilOneLoads) {
+  UseEmptyResources();
+  auto& data = DataManager::Instance();
+  data.LoadSuit("suit");
+  EXPECT_TRUE(log->Contains(platform::LogLevel::Error, "Failed to load the suit data from Resources."));
+  EXPECT_EQ(log->Count(platform::LogLevel::Warning), 1);
+  EXPECT_TRUE(log->ContainsText("缺少 11 种牌型"));
+  for (int k = 0; k < kSuitCount; ++k) {
+    const auto key = static_cast<Suit>(k);
+    EXPECT_EQ(data.Names.at(key), "") << SuitName(key);
+    EXPECT_EQ(data.Chips.at(key), 0) << SuitName(key);
+    EXPECT_EQ(data.Mult.at(key), 0) << SuitName(key);
+  }
+  platform::Resources::SetRoot(SIJI_ASSETS_DIR);
+  data.LoadSuit("suit");
+  EXPECT_EQ(data.Names.at(Suit::Five), "同心协力");
+  EXPECT_GT(data.Chips.at(Suit::HighCard), 0);
+  EXPECT_EQ(log->Count(platform::LogLevel::Warning), 1) << "a whole table fills nothing in";
 }
 
 TEST_F(TablesTest, ShortCardTableFailsClearlyAtTheMissingRecord) {
@@ -154,8 +180,20 @@ TEST_P(SuitLoadTest, ReadsElevenLines) {
   WriteResource("suit.txt", c.text);
   auto& data = DataManager::Instance();
   data.LoadSuit("suit");
-  EXPECT_EQ(static_cast<int>(data.Names.size()), c.keys);
   EXPECT_EQ(log->Count(platform::LogLevel::Error), c.error ? 1 : 0);
+  // The types the file does not reach are still there, scoring nothing, and named in a warning.
+  ASSERT_EQ(data.Names.size(), static_cast<size_t>(kSuitCount));
+  for (int k = c.keys; k < kSuitCount; ++k) {
+    const auto key = static_cast<Suit>(k);
+    EXPECT_EQ(data.Names[key], "") << SuitName(key);
+    EXPECT_EQ(data.Chips[key], 0) << SuitName(key);
+    EXPECT_EQ(data.Mult[key], 0) << SuitName(key);
+  }
+  EXPECT_EQ(log->Count(platform::LogLevel::Warning), c.keys < kSuitCount ? 1 : 0);
+  if (c.keys < kSuitCount) {
+    EXPECT_TRUE(log->ContainsText(" " + std::to_string(kSuitCount - c.keys) + " 种牌型"));
+    EXPECT_TRUE(log->ContainsText(std::string(SuitName(static_cast<Suit>(c.keys)))));
+  }
   if (c.keys > 0) {
     EXPECT_EQ(data.Names[Suit::Five], "同心协力");
     EXPECT_EQ(data.Chips[Suit::Five], 100);
