@@ -34,12 +34,15 @@ std::string SuitTable(std::string_view bytes) {
   platform::LogCapture log;
   DataManager tables;
   tables.LoadSuitText("suit", bytes);
-  const size_t types = tables.Names.size();
-  if (types > static_cast<size_t>(kSuitCount)) return "more hand types than there are";
-  if (tables.Chips.size() != types || tables.Mult.size() != types)
-    return "names, chips and multipliers disagree";
-  if (log.Count(platform::LogLevel::Error) == 0 && types != static_cast<size_t>(kSuitCount))
-    return "a hand type was left out without an error line";
+  const auto types = static_cast<size_t>(kSuitCount);
+  if (tables.Names.size() != types || tables.Chips.size() != types || tables.Mult.size() != types)
+    return "not every hand type has a name, chips and a multiplier";
+  // A fresh table leaves hand types unset only by stopping at a bad line, and then it must name
+  // them; a clean read must set every one of them itself.
+  const bool stopped = log.Count(platform::LogLevel::Error) > 0;
+  const bool filled = log.ContainsText("种牌型，这些牌型按 0 筹码");
+  if (stopped && !filled) return "a read stopped without naming the hand types it left out";
+  if (!stopped && filled) return "hand types were left out without an error line";
   return {};
 }
 
