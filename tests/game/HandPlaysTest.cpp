@@ -3,23 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <utility>
 #include <vector>
 
-namespace {
+#include "game/RoundScoreTable.h"
 
-// A table with round numbers, so that the expected points can be read off.
-ScoreTable Table() {
-  ScoreTable t;
-  const std::array<std::pair<int32_t, int32_t>, kSuitCount> rows = {
-      {{100, 10}, {80, 8}, {60, 6}, {40, 4}, {35, 3}, {25, 3}, {20, 3}, {15, 2}, {10, 2}, {5, 1}, {0, 0}}};
-  for (size_t k = 0; k < rows.size(); ++k) {
-    t.chips[k] = rows[k].first;
-    t.mult[k] = rows[k].second;
-  }
-  return t;
-}
+namespace {
 
 TEST(ScorePlayTest, TheTypesChipsAndTheCountingCardsTimesTheMultiplier) {
   // Chips 1..6 by position, so that the points show which cards counted.
@@ -38,7 +26,7 @@ TEST(ScorePlayTest, TheTypesChipsAndTheCountingCardsTimesTheMultiplier) {
        (15 + 1 + 3 + 4 + 5 + 6) * 2},
   };
   for (const Case& c : cases) {
-    const Play p = ScorePlay(hand, c.mask, Table());
+    const Play p = ScorePlay(hand, c.mask, RoundScoreTable());
     EXPECT_EQ(p.mask, c.mask) << c.what;
     EXPECT_EQ(p.suit, c.suit) << c.what;
     EXPECT_EQ(p.points, c.points) << c.what;
@@ -57,7 +45,7 @@ TEST(ForEachPlayTest, EverySelectionUpToTheLimitOnceInMaskOrder) {
   for (const Case& c : cases) {
     const std::vector<PlayCard> hand(c.handCards, PlayCard{0, 9, 9});
     std::vector<uint32_t> masks;
-    ForEachPlay(hand, Table(), c.most, [&](const Play& p) {
+    ForEachPlay(hand, RoundScoreTable(), c.most, [&](const Play& p) {
       EXPECT_LE(p.cards, c.most);
       masks.push_back(p.mask);
     });

@@ -5,23 +5,12 @@
 #include <random>
 #include <vector>
 
+#include "game/RoundScoreTable.h"
 #include "sim/Outlook.h"
 
 namespace {
 
 using sim::HandCard;
-
-// A table with round numbers, so that the expected points can be read off.
-sim::ScoreTable Table() {
-  sim::ScoreTable t;
-  const std::array<std::pair<int32_t, int32_t>, kSuitCount> rows = {
-      {{100, 10}, {80, 8}, {60, 6}, {40, 4}, {35, 3}, {25, 3}, {20, 3}, {15, 2}, {10, 2}, {5, 1}, {0, 0}}};
-  for (size_t k = 0; k < rows.size(); ++k) {
-    t.chips[k] = rows[k].first;
-    t.mult[k] = rows[k].second;
-  }
-  return t;
-}
 
 HandCard C(int32_t suit, int32_t value) {
   const int32_t chips = value == 14 ? 11 : value >= 10 ? 10 : value;
@@ -59,7 +48,7 @@ TEST(BestChoiceTest, PicksTheHighestScoreAndLeavesOutCardsThatWouldNotCount) {
        0b111110,
        (35 + 4 + 7 + 9 + 10 + 11) * 3},
   };
-  const auto table = Table();
+  const auto table = RoundScoreTable();
   for (const Case& c : cases) {
     const sim::Choice best = sim::BestChoice(c.hand, table);
     EXPECT_EQ(best.suit, c.suit) << c.what;
@@ -70,7 +59,7 @@ TEST(BestChoiceTest, PicksTheHighestScoreAndLeavesOutCardsThatWouldNotCount) {
 }
 
 TEST(PurchaseChoicesTest, AgreesWithJudgingEveryGrownHandWhole) {
-  const auto table = Table();
+  const auto table = RoundScoreTable();
   std::mt19937 random(11);
   std::uniform_int_distribution<int32_t> suit(0, 3);
   std::uniform_int_distribution<int32_t> value(2, 14);
@@ -100,7 +89,7 @@ TEST(PurchaseChoicesTest, AgreesWithJudgingEveryGrownHandWhole) {
 
 TEST(OutlookTest, CountsOnlyOnCardsThePileStillHoldsAndTheMoneyCanReach) {
   // Only a flush reaches the target here.
-  auto table = Table();
+  auto table = RoundScoreTable();
   table.chips[static_cast<size_t>(Suit::Flush)] = 500;
   const std::vector<HandCard> hand = {C(0, 2), C(0, 5), C(0, 9), C(0, 12)};
   const int32_t best = sim::BestChoice(hand, table).points;
