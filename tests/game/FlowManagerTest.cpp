@@ -29,12 +29,6 @@ class FlowTest : public GameTest {
   }
 
   FlowManager& Flow() { return *FlowManager::Instance(); }
-  template <class T>
-  T& Find() {
-    T* t = world->FindObjectOfType<T>();
-    if (!t) throw std::runtime_error("not in the scene");
-    return *t;
-  }
   // The calls made during the next frame.
   Calls StepCalls() {
     Journal().clear();

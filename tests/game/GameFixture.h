@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -77,6 +78,14 @@ class GameTest : public testing::Test {
 
   void Step(int frames = 1) {
     for (int i = 0; i < frames; ++i) world->Step(1.0f / 60);
+  }
+
+  // The scene's component of type T; throws when there is none.
+  template <class T>
+  T& Find() const {
+    T* found = world->FindObjectOfType<T>();
+    if (!found) throw std::runtime_error("no component of the asked type in the scene");
+    return *found;
   }
 
   std::filesystem::path scratch;

@@ -37,12 +37,6 @@ class PlayTest : public GameTest {
     log->Clear();
   }
 
-  template <class T>
-  T& Find() const {
-    T* found = world->FindObjectOfType<T>();
-    if (!found) throw std::runtime_error("no component of the asked type in the scene");
-    return *found;
-  }
   PokerTable& hand() const { return Find<PokerTable>(); }
   UIPanel& panel() const { return Find<UIPanel>(); }
   SettleTable& settle() const { return Find<SettleTable>(); }

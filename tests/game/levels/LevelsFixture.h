@@ -23,12 +23,6 @@ class MainSceneTest : public GameTest {
   FlowManager& Flow() { return *FlowManager::Instance(); }
   UIPanel& Ui() { return *UIPanel::Instance(); }
 
-  template <class T>
-  T& Find() {
-    T* t = world->FindObjectOfType<T>();
-    if (!t) throw std::runtime_error("not in the scene");
-    return *t;
-  }
   platform::GameObject& Object(const std::string& path) {
     platform::GameObject* o = world->FindByPath(path);
     if (!o) throw std::runtime_error("no object at " + path);

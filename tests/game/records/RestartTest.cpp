@@ -12,7 +12,7 @@
 #include "cards/Stack.h"
 #include "flow/FlowManager.h"
 #include "flow/MenuCanvas.h"
-#include "game/GameFixture.h"
+#include "game/levels/LevelsFixture.h"
 #include "levels/JiesuanLoss.h"
 #include "levels/Jifen.h"
 #include "levels/Shangdian.h"
@@ -44,16 +44,8 @@ std::ostream& operator<<(std::ostream& os, const GameStart& g) {
 
 // Plays the real Main scene as a cautious player would: buys the cheapest card, plays it alone,
 // takes the first upgrade, and goes on until the game is lost.
-class RestartTest : public GameTest {
+class RestartTest : public MainSceneTest {
  protected:
-  void SetUp() override {
-    GameTest::SetUp();
-    scene::RegisterScenes(*world);
-    world->LoadSceneNow(scene::kMainScene);
-    Step();
-  }
-
-  FlowManager& Flow() { return *FlowManager::Instance(); }
   bool Idle() { return !Tools::Instance()->IsMoving(); }
 
   // Steps until `done` holds; fails the test after `limit` frames.
