@@ -28,28 +28,8 @@ Player::Player(automation::GameProcess& game, const std::string& suitTable) : ga
   }
 }
 
-json Player::Tree() {
-  return game_.Do({{"cmd", "tree"}})["tree"];
-}
-
-void Player::Step(double seconds) {
-  game_.Do({{"cmd", "step"}, {"seconds", seconds}});
-}
-
-void Player::Click(const std::string& handler) {
-  game_.Do({{"cmd", "click"}, {"handler", handler}});
-}
-
-void Player::ClickAt(const std::string& path) {
-  game_.Do({{"cmd", "click"}, {"path", path}});
-}
-
-void Player::Frames(int n) {
-  game_.Do({{"cmd", "step"}, {"frames", n}});
-}
-
-void Player::Tap(const std::string& path) {
-  game_.Do({{"cmd", "tap"}, {"path", path}});
+json Player::Do(const json& command) {
+  return game_.Do(command);
 }
 
 std::vector<Player::Card> Player::Hand(const json& tree) {
@@ -73,7 +53,7 @@ Player::Play Player::Best(const std::vector<Card>& hand) {
         p.cards.push_back(i);
         cards.push_back({hand[i].suit, hand[i].value});
       }
-    const json judged = game_.Do({{"cmd", "judge"}, {"cards", cards}});
+    const json judged = Do({{"cmd", "judge"}, {"cards", cards}});
     size_t type = 0;
     while (type < suitNames_.size() && suitNames_[type] != judged["suit"]) ++type;
     if (type == suitNames_.size()) continue;
@@ -98,11 +78,11 @@ bool Player::BuyOrRefresh(const json& tree) {
   const json& shop = automation::Fields(tree, "Shangdian");
   const int money = automation::Fields(tree, "UIPanel")["money_value"];
   if (money >= 3 && !shop["shangdianCards"].empty()) {
-    ClickAt(shop["shangdianCards"][0]["path"].get<std::string>() + "/ButtonBuy");
+    PressAt(shop["shangdianCards"][0]["path"].get<std::string>() + "/ButtonBuy");
     Frames(1);
   } else if (money >= 1) {
-    Click("Shangdian.OnClickShuangxin");
-    Step(1.5);  // the fresh offer is dealt and turns face up
+    Press("Shangdian.OnClickShuangxin");
+    Seconds(1.5);  // the fresh offer is dealt and turns face up
   } else {
     return false;
   }
@@ -111,8 +91,8 @@ bool Player::BuyOrRefresh(const json& tree) {
 
 void Player::Start() {
   Frames(2);
-  Click("MenuCanvas.OnClickStart");
-  Step(1.5);
+  Press("MenuCanvas.OnClickStart");
+  Seconds(1.5);
 }
 
 size_t Player::ReachTable(size_t cards) {
@@ -121,8 +101,8 @@ size_t Player::ReachTable(size_t cards) {
     const json tree = Tree();
     if (Hand(tree).size() >= cards || !BuyOrRefresh(tree)) break;
   }
-  Click("Shangdian.OnClickEndBuy");
-  Step(1);
+  Press("Shangdian.OnClickEndBuy");
+  Seconds(1);
   return Hand(Tree()).size();
 }
 
@@ -134,27 +114,27 @@ int Player::PlayWholeGame(int maxLevels) {
     const auto hand = Hand(Tree());
     if (hand.empty()) return won;
     const Play best = Best(hand);
-    Click("Shangdian.OnClickEndBuy");
+    Press("Shangdian.OnClickEndBuy");
     Frames(2);
     for (size_t i : best.cards) Tap(hand[i].path);
-    Click("PokerTable.OnClickPlay");
-    Step(10);  // counted, judged, and the upgrade panel a second later
+    Press("PokerTable.OnClickPlay");
+    Seconds(10);  // counted, judged, and the upgrade panel a second later
     const json tree = Tree();
     const json& upgrade = automation::Fields(tree, "PaiShengji");
     if (upgrade["shengjiCards"].empty()) return won;  // lost: the lost-game panel is up
     const std::string chosen = upgrade["shengjiCards"][0]["path"];
     Tap(chosen);
-    ClickAt(chosen + "/ButtonUp");
-    Step(1.5);
-    Click("JiesuanWin.OnClickNext");
-    Step(1.5);
+    PressAt(chosen + "/ButtonUp");
+    Seconds(1.5);
+    Press("JiesuanWin.OnClickNext");
+    Seconds(1.5);
   }
   return maxLevels;
 }
 
 void Player::Quit() {
-  Click("JiesuanLoss.OnClickTuichu");
-  Step(1.2);
+  Press("JiesuanLoss.OnClickTuichu");
+  Seconds(1.2);
   // The reply may never come: the game ends on it.
   if (!game_.Write({{"cmd", "click"}, {"handler", "GonggongTanchuang.OnClickQueding"}}))
     throw std::runtime_error("the game has ended before the quit");

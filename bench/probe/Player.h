@@ -5,13 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "automation_client/Commands.h"
 #include "automation_client/GameProcess.h"
 
 namespace probe {
 
 // Plays the game through its automation commands, reading the tree to decide, as a person at the
 // table would: buy cards, play the best hand the cards offer, take an upgrade, go on.
-class Player {
+class Player : private automation::Commands {
  public:
   // `suitTable` is the hand-type table's text (name, chips, multiplier per line, in hand-type order).
   Player(automation::GameProcess& game, const std::string& suitTable);
@@ -35,12 +36,7 @@ class Player {
     long total = 0;
   };
 
-  nlohmann::json Tree();
-  void Step(double seconds);
-  void Click(const std::string& handler);
-  void ClickAt(const std::string& path);
-  void Frames(int n);
-  void Tap(const std::string& path);
+  nlohmann::json Do(const nlohmann::json& command) override;
   // From the menu into the shop of a fresh game.
   void Start();
   std::vector<Card> Hand(const nlohmann::json& tree);

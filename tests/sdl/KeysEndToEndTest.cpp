@@ -10,6 +10,7 @@
 
 #include "automation_client/GameProcess.h"
 #include "automation_client/Tree.h"
+#include "game/CheckedCommands.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using nlohmann::json;
 // A whole game played with the keyboard alone, in the window (dummy video driver), through the
 // window script's key command: every control a player needs has a key that reaches it, and only
 // while its button could be pressed.
-class KeysEndToEndTest : public ::testing::Test {
+class KeysEndToEndTest : public ::testing::Test, public CheckedCommands {
  protected:
   void SetUp() override {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -38,16 +39,7 @@ class KeysEndToEndTest : public ::testing::Test {
     fs::remove_all(data);
   }
 
-  json Do(const json& command) {
-    json reply = game->Send(command);
-    EXPECT_TRUE(reply.is_object() && reply["ok"] == true) << command.dump() << " -> " << reply.dump();
-    return reply;
-  }
   void Key(const std::string& name) { Do({{"cmd", "key"}, {"key", name}}); }
-  void Frames(int n) { Do({{"cmd", "step"}, {"frames", n}}); }
-  void Seconds(double s) { Do({{"cmd", "step"}, {"seconds", s}}); }
-  std::string Flow() { return Do({{"cmd", "state"}})["flow"]; }
-  json Tree() { return Do({{"cmd", "tree"}})["tree"]; }
 
   static float X(const json& tree, const std::string& path) { return Object(tree, path)["rect"]["x"]; }
   static float Y(const json& tree, const std::string& path) { return Object(tree, path)["rect"]["y"]; }
@@ -56,7 +48,6 @@ class KeysEndToEndTest : public ::testing::Test {
   static size_t HandSize(const json& tree) { return Fields(tree, "PokerTable")["handCards"].size(); }
 
   fs::path data;
-  std::unique_ptr<automation::GameProcess> game;
 };
 
 TEST_F(KeysEndToEndTest, AWholeGameFromTheMenuToARestartByKeysAlone) {
@@ -70,7 +61,7 @@ TEST_F(KeysEndToEndTest, AWholeGameFromTheMenuToARestartByKeysAlone) {
     Key("Escape");
     Seconds(1);
     EXPECT_FLOAT_EQ(X(Tree(), "Canvas/MenuCanvas/HelpPanel"), 1070);
-    EXPECT_EQ(Flow(), "None");
+    EXPECT_EQ(FlowState(), "None");
 
     Key("O");
     Frames(2);
@@ -121,7 +112,7 @@ TEST_F(KeysEndToEndTest, AWholeGameFromTheMenuToARestartByKeysAlone) {
     EXPECT_FLOAT_EQ(X(Tree(), "Canvas/UISuit"), 0);
     Key("E");  // the shop lies under the table's shade
     Frames(2);
-    EXPECT_EQ(Flow(), "Waiting");
+    EXPECT_EQ(FlowState(), "Waiting");
     Key("T");
     Seconds(1);
     EXPECT_FLOAT_EQ(X(Tree(), "Canvas/UISuit"), 1130);
@@ -141,7 +132,7 @@ TEST_F(KeysEndToEndTest, AWholeGameFromTheMenuToARestartByKeysAlone) {
     SCOPED_TRACE("the first level: play, upgrade, next");
     Key("E");
     Frames(2);
-    EXPECT_EQ(Flow(), "Play");
+    EXPECT_EQ(FlowState(), "Play");
     Key("Space");  // nothing selected: a message, no play
     Frames(1);
     EXPECT_TRUE(Shown(Tree(), "Canvas/ShoupaiPopup/Message"));
@@ -151,7 +142,7 @@ TEST_F(KeysEndToEndTest, AWholeGameFromTheMenuToARestartByKeysAlone) {
     json tree = Tree();
     ASSERT_FLOAT_EQ(X(tree, "Canvas/Paishengji"), 0) << "a first level is always won";
     Key("8");
-    EXPECT_EQ(Flow(), "Success");
+    EXPECT_EQ(FlowState(), "Success");
     Seconds(1.5);
     EXPECT_FLOAT_EQ(X(Tree(), "Canvas/Jiesuan"), 0);
     Key("Return");
@@ -189,7 +180,7 @@ TEST_F(KeysEndToEndTest, AWholeGameFromTheMenuToARestartByKeysAlone) {
     Key("Space");  // the table's buttons lie under the lost-game panel's shade
     Key("D");
     Frames(2);
-    EXPECT_EQ(Flow(), "Waiting");
+    EXPECT_EQ(FlowState(), "Waiting");
     Key("L");
     Seconds(1.2);
     json tree = Tree();
@@ -214,7 +205,7 @@ TEST_F(KeysEndToEndTest, AWholeGameFromTheMenuToARestartByKeysAlone) {
     EXPECT_FLOAT_EQ(X(Tree(), "Canvas/GonggongTanchuang_isLook"), 0);
     Key("Return");
     Seconds(5);
-    EXPECT_EQ(Flow(), "None");
+    EXPECT_EQ(FlowState(), "None");
     EXPECT_TRUE(Shown(Tree(), "Canvas/MenuCanvas"));
   }
   EXPECT_EQ(game->Finish(), 0);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "automation_client/Commands.h"
 #include "automation_client/GameProcess.h"
 #include "automation_client/Tree.h"
 #include "cards/DataManager.h"
@@ -34,7 +35,7 @@ struct HandCard {
   PlayCard card;
 };
 
-class Tour {
+class Tour : private automation::Commands {
  public:
   Tour(automation::GameProcess& game, fs::path out) : game_(game), out_(std::move(out)) {}
 
@@ -70,7 +71,7 @@ class Tour {
     Shot("upgrade");
     const std::string chosen = Fields(Tree(), "PaiShengji")["shengjiCards"][1]["path"];
     Tap(chosen);
-    Click(chosen + "/ButtonUp");
+    PressAt(chosen + "/ButtonUp");
     Seconds(1.5);
     Shot("won");
     Press("JiesuanWin.OnClickNext");
@@ -111,18 +112,11 @@ class Tour {
     Seconds(1.2);
     Shot("video");
     Seconds(4);
-    if (Do({{"cmd", "state"}})["flow"] != "None")
-      throw std::runtime_error("the reward did not restart the game");
+    if (FlowState() != "None") throw std::runtime_error("the reward did not restart the game");
   }
 
  private:
-  json Do(const json& command) { return game_.Do(command); }
-  json Tree() { return Do({{"cmd", "tree"}})["tree"]; }
-  void Frames(int n) { Do({{"cmd", "step"}, {"frames", n}}); }
-  void Seconds(double s) { Do({{"cmd", "step"}, {"seconds", s}}); }
-  void Press(const std::string& handler) { Do({{"cmd", "click"}, {"handler", handler}}); }
-  void Click(const std::string& path) { Do({{"cmd", "click"}, {"path", path}}); }
-  void Tap(const std::string& path) { Do({{"cmd", "tap"}, {"path", path}}); }
+  json Do(const json& command) override { return game_.Do(command); }
   void Shot(const std::string& name) {
     const fs::path file = out_ / (name + ".png");
     Do({{"cmd", "screenshot"}, {"file", file.string()}});
@@ -164,7 +158,7 @@ class Tour {
       size_t cheapest = 0;
       for (size_t i = 1; i < offer.size(); ++i)
         if (offer[i]["buyPrice"] < offer[cheapest]["buyPrice"]) cheapest = i;
-      Click(offer[cheapest]["path"].get<std::string>() + "/ButtonBuy");
+      PressAt(offer[cheapest]["path"].get<std::string>() + "/ButtonBuy");
       Frames(2);
     }
   }
@@ -187,7 +181,7 @@ class Tour {
       tree = Tree();
       const std::string chosen = Fields(tree, "PaiShengji")["shengjiCards"][0]["path"];
       Tap(chosen);
-      Click(chosen + "/ButtonUp");
+      PressAt(chosen + "/ButtonUp");
       Seconds(1.5);
       Press("JiesuanWin.OnClickNext");
       Seconds(2);

@@ -15,6 +15,7 @@
 #include "automation_client/GameProcess.h"
 #include "automation_client/Tree.h"
 #include "cards/DataManager.h"
+#include "game/CheckedCommands.h"
 #include "game/GameFixture.h"
 #include "play/HandPlays.h"
 #include "play/UIPanel.h"
@@ -27,7 +28,7 @@ struct HandCard {
 
 // Whole games through the real executable, run headless, read and pressed through the automation
 // protocol one command at a time.
-class EndToEndTest : public GameTest {
+class EndToEndTest : public GameTest, public CheckedCommands {
  protected:
   void SetUp() override {
     GameTest::SetUp();
@@ -41,19 +42,6 @@ class EndToEndTest : public GameTest {
     game = std::make_unique<automation::GameProcess>(std::vector<std::string>{
         SIJI_EXE, "--headless", "--seed", std::to_string(seed), "--data-dir", (scratch / "data").string()});
   }
-
-  nlohmann::json Do(const nlohmann::json& command) {
-    nlohmann::json reply = game->Send(command);
-    EXPECT_TRUE(reply.is_object() && reply["ok"] == true) << command.dump() << " -> " << reply.dump();
-    return reply;
-  }
-  nlohmann::json Tree() { return Do({{"cmd", "tree"}})["tree"]; }
-  std::string FlowState() { return Do({{"cmd", "state"}})["flow"]; }
-  void Frames(int n) { Do({{"cmd", "step"}, {"frames", n}}); }
-  void Seconds(double s) { Do({{"cmd", "step"}, {"seconds", s}}); }
-  void Press(const std::string& handler) { Do({{"cmd", "click"}, {"handler", handler}}); }
-  void PressAt(const std::string& path) { Do({{"cmd", "click"}, {"path", path}}); }
-  void Tap(const std::string& path) { Do({{"cmd", "tap"}, {"path", path}}); }
 
   static const nlohmann::json& Object(const nlohmann::json& tree, const std::string& path) {
     return automation::Object(tree, path);
@@ -181,6 +169,4 @@ class EndToEndTest : public GameTest {
     saved << std::ifstream(DataFile("leaderboard.json")).rdbuf();
     return saved.str();
   }
-
-  std::unique_ptr<automation::GameProcess> game;
 };
