@@ -1,5 +1,6 @@
 #include "levels/UIPayout.h"
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -15,6 +16,8 @@ constexpr int kPayoutSteps = 15;
 
 void UIPayout::Awake() {
   rtf = rect().handle<platform::RectTransform>();
+  rest_ = rtf->anchoredPosition;
+  if (shade) shade->SetActive(false);
   money->text.clear();
   height = 700;
   timesPanel->SetActive(false);
@@ -23,12 +26,22 @@ void UIPayout::Awake() {
 void UIPayout::SwitchSettle() {
   // What follows hangs on the tween's shared completion: this slide must be the next to finish.
   if (height > 0) {
+    // At once: the shade must be up before the next tap, not on the next frame.
+    if (shade) shade->SetActive(true);
     Tools::Instance()->afterMove.Subscribe<&UIPayout::ShowLeftTimes>(*this);
   } else {
     UIPanel::Instance()->pokerTable->ClearDiscard();
     Tools::Instance()->afterMove.Subscribe<&UIPayout::ToShopState>(*this);
   }
   SlidePanel(rtf, SlideDirection::Up, height, kPayoutSteps);
+}
+
+void UIPayout::Update(float /*deltaTime*/) {
+  // Judged by where the panel is, not by the tween's shared completion, which another movement may
+  // have taken: the shade goes only once the panel is down again.
+  constexpr float kAtRest = 0.5f;
+  const platform::Vec2 off = rtf->anchoredPosition - rest_;
+  if (shade) shade->SetActive(std::abs(off.x) > kAtRest || std::abs(off.y) > kAtRest);
 }
 
 void UIPayout::ShowLeftTimes() {

@@ -18,6 +18,10 @@ class UIPayout : public platform::Component {
   platform::Handle<platform::Text> money;             // one "$" per play left
   int32_t money_value = 0;                            // the running amount; only grows
   float height = 700;                                 // vertical offset; its sign flips every slide
+  // Covers the canvas under the panel. Its slide is up and down, so, unlike the other panels' shades,
+  // it cannot lie off the canvas at rest: it is shown from the moment the panel starts to open until
+  // the panel is back at rest.
+  platform::Handle<platform::GameObject> shade;
 
   // Slides the panel up (then fills it) or down (then clears the played cards and asks for Shop).
   void SwitchSettle();
@@ -31,4 +35,8 @@ class UIPayout : public platform::Component {
   // At creation rather than at the first frame, so that an opening that comes before it slides the
   // panel and is not undone.
   void Awake() override;
+  void Update(float deltaTime) override;
+
+ private:
+  platform::Vec2 rest_;  // where the scene puts the panel: down
 };

@@ -13,12 +13,16 @@ using look::kCream;
 using look::kGold;
 
 // The cash-out panel, shown over the hand; it waits 700 lower, off the bottom edge. The shop's
-// "提现" control, at the other end of the shop's title row, opens it.
+// "提现" control, at the other end of the shop's title row, opens it. Like the other panels it shades
+// the canvas under it while it is up, so that nothing under it can be pressed.
 void BuildPayout(MainSceneParts& parts) {
   constexpr float kShownY = 420;  // canvas y
-  platform::GameObject& panel = look::SolidPanel(
-      *parts.canvas, "UIPayout", {0, kShownY - platform::Canvas::kHeight / 2 - 700}, {900, 500});
+  const platform::Vec2 shown{0, kShownY - platform::Canvas::kHeight / 2};
+  platform::GameObject& panel =
+      look::SolidPanel(*parts.canvas, "UIPayout", {shown.x, shown.y - 700}, {900, 500});
+  platform::GameObject& shade = look::AddShade(panel, shown);
   auto& payout = panel.AddComponent<UIPayout>();
+  payout.shade = shade.handle();
   const auto payoutHandle = payout.handle<UIPayout>();
 
   platform::GameObject& title = kit::Place(panel, "Title", {0, 175}, {800, 90});

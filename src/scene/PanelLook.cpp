@@ -16,7 +16,7 @@ platform::GameObject& SolidPanel(platform::GameObject& parent, std::string name,
   return panel;
 }
 
-void AddShade(platform::GameObject& panel, platform::Vec2 shown) {
+platform::GameObject& AddShade(platform::GameObject& panel, platform::Vec2 shown) {
   const platform::Vec3 scale = panel.rect().localScale;
   // Exactly the canvas' width, so that a panel waiting one slide (over 1070) aside shows none of it;
   // any height, as the slides are sideways.
@@ -25,6 +25,7 @@ void AddShade(platform::GameObject& panel, platform::Vec2 shown) {
   shade.rect().anchor = panel.rect().pivot;  // measured from the panel's own origin
   kit::AddImage(shade, "ui/white", {0, 0, 0, 0.45f});
   shade.SetSiblingIndex(0);
+  return shade;
 }
 
 }  // namespace scene::look

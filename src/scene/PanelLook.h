@@ -22,6 +22,8 @@ platform::GameObject& SolidPanel(platform::GameObject& parent, std::string name,
 // an open panel can be pressed. The shade is the panel's first child and moves with it: `shown` is
 // where the panel is shown, from the canvas centre, so the shade covers the canvas there and lies
 // off it wherever the panel waits a slide to the side. For a panel without a picture of its own.
-void AddShade(platform::GameObject& panel, platform::Vec2 shown);
+// Three canvases high, so that it still covers the canvas while a panel slides up or down by less
+// than a canvas; such a panel, which waits below, hides it at rest.
+platform::GameObject& AddShade(platform::GameObject& panel, platform::Vec2 shown);
 
 }  // namespace scene::look

@@ -9,6 +9,9 @@
 #include "levels/Jifen.h"
 #include "levels/Tixian.h"
 #include "levels/UIPayout.h"
+#include "platform/ui/Pointer.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Widgets.h"
 #include "presentation/HelpPanel.h"
 #include "presentation/Tools.h"
 
@@ -29,6 +32,19 @@ class PayoutTest : public MainSceneTest {
     return Y() != before;
   }
   void CashOut() { Control().cashoutButton->Click(); }
+
+  // Whether a tap on the middle of the button wired to `handler` reaches that button.
+  bool TapReaches(const std::string& handler) {
+    platform::Button* button = nullptr;
+    world->ForEachObject([&](platform::GameObject& o) {
+      if (auto* b = o.GetComponent<platform::Button>(); b && b->HasListener(handler)) button = b;
+    });
+    if (!button) throw std::runtime_error("no button for " + handler);
+    const platform::Vec2 middle = button->rect().LocalToCanvas().Apply({0, 0});
+    for (platform::GameObject* o = platform::PointerInput(*world).HitTest(middle); o; o = o->parent())
+      if (o == &button->gameObject()) return true;
+    return false;
+  }
 };
 
 TEST_F(PayoutTest, StartsDownWithNothingShown) {
@@ -96,6 +112,30 @@ TEST_F(PayoutTest, TixianWaitsWhileAnyMovementRuns) {
   EXPECT_FALSE(Control().cashoutButton->interactable) << "the panel's button waits for the slide too";
   Settle();
   EXPECT_TRUE(Control().cashoutButton->interactable);
+}
+
+// Like every other panel it shades the canvas while it is up, from the first step of its opening to
+// the last of its closing: the shop's and the hand's controls under it take no tap.
+TEST_F(PayoutTest, WhileUpItsShadeTakesTheTapsMeantForTheControlsUnderIt) {
+  Flow().menuCanvas->gameObject().SetActive(false);
+  const std::vector<std::string> under = {"Shangdian.OnClickShuangxin",     "Shangdian.OnClickEndBuy",
+                                          "Tixian.OnClickTixian",           "PokerTable.OnClickDiscard",
+                                          "PokerTable.OnClickSortByNumber", "UIPanel.OnClickInfo"};
+  const auto reached = [&](bool expected) {
+    for (const std::string& handler : under) EXPECT_EQ(TapReaches(handler), expected) << handler;
+  };
+  reached(true);
+  ASSERT_TRUE(PressTixian());
+  reached(false);
+  Settle();
+  reached(false);
+  EXPECT_TRUE(TapReaches("UIPayout.OnClickCashout")) << "its own button lies over the shade";
+  CashOut();
+  Step(14);
+  reached(false);
+  Settle();
+  reached(true);
+  EXPECT_EQ(Errors(), 0);
 }
 
 TEST_F(PayoutTest, TixianCannotCloseAPanelLeftOpenIntoTheNextLevel) {
