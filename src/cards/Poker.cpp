@@ -12,7 +12,9 @@
 #include "play/HandEvaluation.h"
 #include "play/PokerTable.h"
 #include "play/UIPanel.h"
+#include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
+#include "presentation/Tools.h"
 
 namespace {
 
@@ -111,7 +113,19 @@ void Poker::IsInShengji(bool t) {
   ButtonUp->SetActive(t);
 }
 
+bool Poker::IsMoving() const {
+  const auto tools = Tools::Instance();
+  return tools && rtf && tools->IsMoving(*rtf);
+}
+
+bool Poker::CanUpgrade() const {
+  return AtRest();
+}
+
 void Poker::OnPointerClick(const platform::PointerEvent& e) {
+  // A card of neither offer is a hand card, or one played from the hand; a tap judges the hand again.
+  if (IsMoving()) return;
+  if (!inShop && !inShengji && !FlowManager::Instance()->cardTable->TakesTaps()) return;
   Card::OnPointerClick(e);
   if (inShop) ButtonBuy->SetActive(isSelected);
   if (inShengji) ButtonUp->SetActive(isSelected);
@@ -140,16 +154,19 @@ void Poker::LevelUp() {
 }
 
 void Poker::OnClickBuy() {
+  if (!CanBuyOrSell()) return;
   FlowManager::Instance()->shangdian->BuyPoker(handle<Poker>());
   PlayButtonClick();
 }
 
 void Poker::OnClickSell() {
+  if (!CanBuyOrSell()) return;
   FlowManager::Instance()->cardTable->SellPoker(handle<Poker>());
   PlayButtonClick();
 }
 
 void Poker::OnClickUpgrande() {
+  if (!CanUpgrade()) return;
   LevelUp();
   const auto panel = UIPanel::Instance();
   panel->paishengji->MovePanel();

@@ -48,6 +48,14 @@ class Poker : public Card {
   using Card::Playing;
   platform::Routine Playing(float wait);
   void LevelUp();
+  // Whether the tween is moving the card, or will before its movement ends. Meanwhile it takes no
+  // tap, which would lift it off its path, and its buy and sell buttons do nothing, as a purchase
+  // or a sale destroys it under the movement.
+  bool IsMoving() const;
+  // Whether its buttons act now. The upgrade slides the panel away and requests the won-level panel,
+  // so it waits for the game to be at rest (the panel's deal and slide included).
+  bool CanBuyOrSell() const { return !IsMoving(); }
+  bool CanUpgrade() const;
   void OnClickBuy();
   void OnClickSell();
   void OnClickUpgrande();

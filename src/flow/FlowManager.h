@@ -41,6 +41,9 @@ class FlowManager : public MonoSingleton<FlowManager> {
   // Records `newState` (overwriting any request not yet run), then stores `data` in the
   // played-cards area; a missing played-cards area throws after the state is recorded.
   void SwitchState(State newState, std::any data = {});
+  // Whether a request waits for its step: the recorded state has a step of its own that has not run.
+  // Until it runs, a second request would overwrite it.
+  bool StepDue() const { return state != State::None && state != State::Play && state != State::Waiting; }
 
   // Binds the nine tagged references; a tag with no object stops the binding with an error log.
   void OnSceneLoaded(const platform::SceneInfo& scene, platform::LoadSceneMode mode);

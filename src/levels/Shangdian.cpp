@@ -13,6 +13,7 @@
 #include "platform/ui/Widgets.h"
 #include "play/PokerTable.h"
 #include "play/UIPanel.h"
+#include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
 #include "presentation/TextPupText.h"
 
@@ -96,6 +97,7 @@ void Shangdian::BackPaidui() {
 }
 
 void Shangdian::OnClickShuangxin() {
+  if (!AtRest()) return;
   const auto panel = UIPanel::Instance();
   if (panel->money_value < shuangxinNum) {
     shangdianText->ShowPopup(kNoMoney);
@@ -119,6 +121,7 @@ void Shangdian::OnClickShuangxin() {
 }
 
 void Shangdian::OnClickEndBuy() {
+  if (!AtRest()) return;
   if (pokerTable->havingCount == 0) {
     shangdianText->ShowPopup(kNeedHandCard);
     return;

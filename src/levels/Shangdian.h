@@ -43,8 +43,12 @@ class Shangdian : public platform::Component {
   virtual void BuyPoker(platform::Handle<Poker> poker);
   // Returns the offer to the draw pile.
   void BackPaidui();
-  // Pays for a fresh offer.
+  // Pays for a fresh offer. Like the end of buying, only while the game is at rest: a refresh during
+  // the deal would take back the cards the deal is moving, and a second one before the flow deals
+  // would be paid for and never dealt.
   void OnClickShuangxin();
+  // Closes the shop and goes over to play; not while the offer is still dealt, whose movement would
+  // then end under the play's and take its completion.
   void OnClickEndBuy();
   // Opens a closed shop and closes an open one.
   void CloseIsShop();

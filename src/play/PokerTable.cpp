@@ -9,6 +9,7 @@
 #include "cards/Qipaidui.h"
 #include "cards/Stack.h"
 #include "flow/FlowManager.h"
+#include "levels/Shangdian.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
@@ -16,6 +17,7 @@
 #include "play/HandEvaluation.h"
 #include "play/SettleTable.h"
 #include "play/UIPanel.h"
+#include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
 #include "presentation/TextPupText.h"
 #include "presentation/Tools.h"
@@ -79,7 +81,22 @@ void PokerTable::SellPoker(platform::Handle<Poker> poker) {
   LayOut();
 }
 
+bool PokerTable::TakesTaps() const {
+  // A hand without a played-cards area has no play under way.
+  const SettleTable* table = settleTable.get();
+  return AtRest() && (!table || table->pokers.empty());
+}
+
+bool PokerTable::CanAct() const {
+  if (!TakesTaps()) return false;
+  const auto flow = FlowManager::Instance();
+  if (!flow) return true;
+  const Shangdian* shop = flow->shangdian.get();
+  return (shop && shop->isShopOpen) || flow->state == State::Play;
+}
+
 void PokerTable::OnClickPlay() {
+  if (!CanAct()) return;
   const bool any = std::any_of(handCards.begin(), handCards.end(),
                                [](const platform::Handle<Poker>& c) { return c->isSelected; });
   if (!any) {
@@ -106,6 +123,7 @@ void PokerTable::OnClickPlay() {
 }
 
 void PokerTable::OnClickDiscard() {
+  if (!CanAct()) return;
   if (!UIPanel::Instance()->CostDiscardTimes()) return;
   std::vector<platform::Handle<Poker>> leaving;
   Tools::Elements moving;
@@ -149,6 +167,7 @@ void PokerTable::Sort(const std::vector<platform::Handle<Poker>>& q, int32_t l, 
 }
 
 void PokerTable::OnClickSortByNumber() {
+  if (!CanAct()) return;
   const auto n = static_cast<int32_t>(handCards.size());
   for (int32_t i = 0; i < n; ++i) map.at(static_cast<size_t>(i)) = i;
   Sort(handCards, 0, n - 1);
@@ -173,6 +192,7 @@ void PokerTable::OnClickSortByNumber() {
 }
 
 void PokerTable::OnClickSortByColor() {
+  if (!CanAct()) return;
   for (const auto& card : handCards) card->info.value += card->info.suit * kSeasonWeight;
   OnClickSortByNumber();
   // Restored before anything else can read them; only map and the animation keep the season order.

@@ -164,6 +164,7 @@ void UIPanel::ChangeMoney(int32_t amount) {
 }
 
 void UIPanel::OnClickInfo() {
+  if (!pokerTable->CanAct()) return;
   pokerHand->MovePanel();
   pokerHand->Refresh();
 }

@@ -8,6 +8,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "play/UIPanel.h"
+#include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
 #include "presentation/SlidingPanel.h"
 
@@ -71,7 +72,12 @@ void UISuit::MovePanel() {
   SlidePanel(rtf, SlideDirection::Left, dHeight);
 }
 
+bool UISuit::CanClose() const {
+  return dHeight < 0 && AtRest();
+}
+
 void UISuit::OnClickClose() {
+  if (!CanClose()) return;
   MovePanel();
   PlayButtonClick();
 }

@@ -38,6 +38,8 @@ class UISuit : public platform::Component {
   void AddBoth(Suit suit);
   void AddTimes(Suit suit);
   void MovePanel();
+  // Whether the close button acts: the table is in (its offset negative) and the game is at rest.
+  bool CanClose() const;
   void OnClickClose();
 
   void Describe(nlohmann::json& fields) const override;

@@ -10,17 +10,27 @@ namespace {
 // What is left of the movement after its elements have arrived.
 constexpr float kSettleSeconds = 0.8f;
 
-// Counts a movement for as long as its routine lives, however it ends: finished, failed, or
-// dropped because the tween's object went away.
-class Counted {
+// Lists a movement's elements for as long as its routine lives, however it ends: finished, failed,
+// or dropped because the tween's object went away.
+class Listed {
  public:
-  explicit Counted(std::shared_ptr<int32_t> count) : count_(std::move(count)) { ++*count_; }
-  ~Counted() { --*count_; }
-  Counted(const Counted&) = delete;
-  Counted& operator=(const Counted&) = delete;
+  Listed(std::shared_ptr<std::vector<const Tools::Elements*>> running, const Tools::Elements& elements)
+      : running_(std::move(running)), elements_(&elements) {
+    running_->push_back(elements_);
+  }
+  ~Listed() { Drop(); }
+  Listed(const Listed&) = delete;
+  Listed& operator=(const Listed&) = delete;
+
+  // The movement is over, though its routine has a last step to take.
+  void Drop() {
+    if (elements_) std::erase(*running_, elements_);
+    elements_ = nullptr;
+  }
 
  private:
-  std::shared_ptr<int32_t> count_;
+  std::shared_ptr<std::vector<const Tools::Elements*>> running_;
+  const Tools::Elements* elements_;
 };
 
 }  // namespace
@@ -34,8 +44,15 @@ void Tools::Move(Elements rtf, Targets endPos, int32_t times, State state) {
   StartCoroutine(Moving(std::move(rtf), std::move(endPos), times, state));
 }
 
+bool Tools::IsMoving(const platform::RectTransform& element) const {
+  for (const Elements* elements : *running_)
+    for (const auto& e : *elements)
+      if (e.get() == &element) return true;
+  return false;
+}
+
 platform::Routine Tools::Moving(Elements rtf, Targets endPos, int32_t times, State state) {
-  const Counted counted(running_);
+  Listed listed(running_, rtf);
   for (size_t i = 0; i < rtf.size(); ++i) {
     // Read when this element's turn comes: it may have been moved while the earlier ones travelled.
     const platform::Vec2 start = rtf[i]->anchoredPosition;
@@ -55,11 +72,13 @@ platform::Routine Tools::Moving(Elements rtf, Targets endPos, int32_t times, Sta
   if (state != State::None) FlowManager::Instance()->SwitchState(state);
   afterMove.Invoke();
   afterMove.Clear();
+  listed.Drop();
+  finished.Invoke();
 }
 
 void Tools::Describe(nlohmann::json& fields) const {
   fields["deltaTime"] = deltaTime;
   fields["duringMove"] = duringMove.size();
   fields["afterMove"] = afterMove.size();
-  fields["moving"] = *running_;
+  fields["moving"] = running_->size();
 }

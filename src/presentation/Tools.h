@@ -31,6 +31,10 @@ class Tools : public MonoSingleton<Tools> {
   // whoever started it.
   platform::Event<int32_t> duringMove;
   platform::Event<> afterMove;
+  // Raised after every movement that finishes, once its completion handlers have run. Unlike the
+  // two above it keeps its handlers: controls that wait for movements listen to it, so that they
+  // are usable again in the very frame the last movement ends.
+  platform::Event<> finished;
 
   void Move(platform::Handle<platform::RectTransform> rtf, platform::Vec2 endPos, int32_t times, State state);
   void Move(Elements rtf, Targets endPos, int32_t times, State state);
@@ -41,11 +45,15 @@ class Tools : public MonoSingleton<Tools> {
   platform::Routine Moving(Elements rtf, Targets endPos, int32_t times, State state);
 
   // Whether any movement is under way: started and not yet finished, failed or stopped.
-  bool IsMoving() const { return *running_ > 0; }
+  bool IsMoving() const { return !running_->empty(); }
+  // Whether a movement under way moves `element`, or will: from its start to its end, closing wait
+  // included. What would destroy or move the element waits for that.
+  bool IsMoving(const platform::RectTransform& element) const;
 
   void Describe(nlohmann::json& fields) const override;
 
  private:
-  // Shared with the running routines, which may outlive this component by a frame.
-  std::shared_ptr<int32_t> running_ = std::make_shared<int32_t>(0);
+  // The element lists of the movements under way. Shared with the running routines, which may
+  // outlive this component by a frame.
+  std::shared_ptr<std::vector<const Elements*>> running_ = std::make_shared<std::vector<const Elements*>>();
 };

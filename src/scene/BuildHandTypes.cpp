@@ -4,6 +4,7 @@
 #include "platform/ui/Widgets.h"
 #include "play/UIPanel.h"
 #include "play/UISuit.h"
+#include "presentation/ControlLock.h"
 #include "scene/MainSceneParts.h"
 #include "scene/PanelLook.h"
 #include "scene/PlayLayout.h"
@@ -68,6 +69,7 @@ void BuildHandTypes(MainSceneParts& parts) {
 
   platform::Button& close = kit::AddButton(panel, "Close", {0, -610}, {360, 110}, "关闭");
   platform::OnClick(close, parts.uiSuit, &UISuit::OnClickClose, "UISuit.OnClickClose");
+  LockControl(close, [table = parts.uiSuit] { return table->CanClose(); });
 
   parts.uiPanel->pokerHand = parts.uiSuit;
 }

@@ -1,6 +1,8 @@
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
+#include "play/PokerTable.h"
 #include "play/UIPanel.h"
+#include "presentation/ControlLock.h"
 #include "scene/MainSceneParts.h"
 #include "scene/PlayLayout.h"
 #include "scene/SceneKit.h"
@@ -46,6 +48,7 @@ void BuildScoring(MainSceneParts& parts) {
 
   platform::Button& info = kit::AddButton(strip, "Info", {415, 52}, {190, 92}, "牌型", "ui/button_alt");
   platform::OnClick(info, parts.uiPanel, &UIPanel::OnClickInfo, "UIPanel.OnClickInfo");
+  LockControl(info, [hand = parts.pokerTable] { return hand->CanAct(); });
   platform::Button& exit = kit::AddButton(strip, "Exit", {415, -56}, {190, 92}, "设置", "ui/button_alt");
   platform::OnClick(exit, parts.uiPanel, &UIPanel::OnClickExit, "UIPanel.OnClickExit");
 

@@ -3,6 +3,7 @@
 #include "cards/Poker.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
+#include "presentation/ControlLock.h"
 #include "scene/PlayLayout.h"
 #include "scene/SceneKit.h"
 
@@ -28,9 +29,11 @@ platform::Text& Label(platform::GameObject& parent, const char* name, platform::
 
 // A button under the card; only one of the three shows at a time, so they share the place.
 platform::GameObject& CardButton(platform::GameObject& card, Poker& poker, const char* name,
-                                 const char* caption, void (Poker::*handler)(), const char* handlerName) {
+                                 const char* caption, void (Poker::*handler)(), const char* handlerName,
+                                 bool (Poker::*usable)() const) {
   platform::Button& button = kit::AddButton(card, name, {0, kButtonY}, kButtonSize, caption);
   platform::OnClick(button, poker.handle<Poker>(), handler, handlerName);
+  LockControl(button, [card = poker.handle<Poker>(), usable] { return ((*card).*usable)(); });
   button.gameObject().SetActive(false);
   return button.gameObject();
 }
@@ -69,12 +72,15 @@ void BuildCard(platform::GameObject& card) {
   poker.Info = info.handle();
   info.SetActive(false);
 
-  poker.ButtonBuy =
-      CardButton(card, poker, "ButtonBuy", "购买", &Poker::OnClickBuy, "Poker.OnClickBuy").handle();
-  poker.ButtonUp =
-      CardButton(card, poker, "ButtonUp", "升级", &Poker::OnClickUpgrande, "Poker.OnClickUpgrande").handle();
-  poker.ButtonSell =
-      CardButton(card, poker, "ButtonSell", "出售", &Poker::OnClickSell, "Poker.OnClickSell").handle();
+  poker.ButtonBuy = CardButton(card, poker, "ButtonBuy", "购买", &Poker::OnClickBuy, "Poker.OnClickBuy",
+                               &Poker::CanBuyOrSell)
+                        .handle();
+  poker.ButtonUp = CardButton(card, poker, "ButtonUp", "升级", &Poker::OnClickUpgrande,
+                              "Poker.OnClickUpgrande", &Poker::CanUpgrade)
+                       .handle();
+  poker.ButtonSell = CardButton(card, poker, "ButtonSell", "出售", &Poker::OnClickSell, "Poker.OnClickSell",
+                                &Poker::CanBuyOrSell)
+                         .handle();
 }
 
 }  // namespace

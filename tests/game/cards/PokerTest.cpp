@@ -224,6 +224,7 @@ TEST_F(PokerTest, SaleCreditsTheBuyPriceLessOneAndSendsTheRecordToTheDiscardPile
 
 TEST_F(PokerTest, BuyButtonHandsThisCardToTheFlowsShop) {
   pile->DealCards(3);
+  Step(80);  // dealt: a card the deal still moves cannot be bought
   Poker& second = *shop->shangdianCards.at(1);
   ASSERT_TRUE(ButtonOf(second.ButtonBuy).HasListener("Poker.OnClickBuy"));
   ButtonOf(second.ButtonBuy).Click();

@@ -198,7 +198,39 @@ TEST_F(ToolsTest, AFailingMovementLogsAndLeavesTheHandlersForTheNextOne) {
     Step(60);
     EXPECT_THAT(probe->notes, ElementsAre("during 0@10", "during 0@1", "after@49"));
     EXPECT_TRUE(tools->afterMove.empty());
+    EXPECT_FALSE(tools->IsMoving(*first)) << "a failed movement lets go of its elements";
   }
+}
+
+// A movement holds each of its elements from its start to its end, closing wait included, and has
+// let go of them when its `finished` handlers run, which the completion leaves in place.
+TEST_F(ToolsTest, HoldsItsElementsUntilItEndsAndThenRaisesFinished) {
+  struct Listener : platform::Component {
+    Tools* tools = nullptr;
+    platform::RectTransform* element = nullptr;
+    std::vector<bool> heldAtFinish;
+    void OnFinished() { heldAtFinish.push_back(tools->IsMoving(*element) || tools->IsMoving()); }
+  };
+  const auto moved = Element({0, 0});
+  const auto other = Element({0, 0});
+  auto& listener = world->CreateObject("Listener").AddComponent<Listener>();
+  listener.tools = tools;
+  listener.element = &*moved;
+  tools->finished.Subscribe<&Listener::OnFinished>(listener);
+
+  tools->Move(Tools::Elements{moved}, {{10, 0}}, 10, State::None);
+  EXPECT_TRUE(tools->IsMoving(*moved));
+  EXPECT_FALSE(tools->IsMoving(*other));
+  Step(57);
+  EXPECT_TRUE(tools->IsMoving(*moved)) << "still in its closing wait";
+  EXPECT_TRUE(listener.heldAtFinish.empty());
+  Step();
+  EXPECT_FALSE(tools->IsMoving(*moved));
+  EXPECT_THAT(listener.heldAtFinish, ElementsAre(false));
+
+  tools->Move(Tools::Elements{other}, {{10, 0}}, 1, State::None);
+  Step(60);
+  EXPECT_THAT(listener.heldAtFinish, ElementsAre(false, false)) << "kept for every movement";
 }
 
 }  // namespace

@@ -1,0 +1,8 @@
+#pragma once
+
+// Whether the game waits for the player: no movement is under way and no flow step is due. A
+// control that starts a movement or requests a flow state acts only then. The tween's two events
+// and the flow's one slot are shared, so what such a control started while something else ran
+// could take that movement's completion handlers, leave it without its progress handlers, or
+// overwrite its request.
+bool AtRest();

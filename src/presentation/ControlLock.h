@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+
+namespace platform {
+class Button;
+}
+class Tools;
+
+// Keeps a button from being pressed while `usable` says no, by its interactable flag. It looks
+// every frame and again whenever a movement finishes, so the button is usable again in the very
+// frame the game is. The button's handler checks the same condition, as a press can come between
+// two looks.
+class ControlLock : public platform::Component {
+ public:
+  platform::Handle<platform::Button> button;
+  std::function<bool()> usable;
+
+  void Refresh();
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+  void Start() override;
+  void Update(float deltaTime) override;
+
+ private:
+  platform::Handle<Tools> tools_;  // the tween whose movements it listens to
+  // The first look waits for the first frame: while the scene is still being woken and bound the
+  // condition cannot be judged yet, and the button keeps the scene's setting.
+  bool started_ = false;
+};
+
+// Puts a lock on `button`'s own object.
+ControlLock& LockControl(platform::Button& button, std::function<bool()> usable);
