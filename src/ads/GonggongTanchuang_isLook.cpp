@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/PlayAds.h"
+#include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
 #include "presentation/SlidingPanel.h"
 
@@ -12,12 +13,14 @@ void GonggongTanchuang_isLook::Awake() {
 }
 
 void GonggongTanchuang_isLook::OnClickQueding() {
+  if (!AtRest()) return;
   ads->playVideo();
   MovePanel();
   PlayButtonClick();
 }
 
 void GonggongTanchuang_isLook::OnClickQuxiao() {
+  if (!AtRest()) return;
   MovePanel();
   PlayButtonClick();
 }

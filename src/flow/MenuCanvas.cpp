@@ -5,6 +5,7 @@
 #include "flow/FlowManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widgets.h"
+#include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
 #include "presentation/HelpPanel.h"
 #include "records/LeaderboardDataLoader.h"
@@ -25,6 +26,7 @@ void MenuCanvas::OnClickStart() {
 }
 
 void MenuCanvas::OnClickHelp() {
+  if (!AtRest()) return;
   helpPanel->MovePanel();
   PlayButtonClick();
 }

@@ -22,6 +22,7 @@ class MenuCanvas : public platform::Component {
   // Hides the menu; a game starts only when none is running.
   void StartGame();
   void OnClickStart();
+  // Slides the help panel in or out; not while a slide is under way, which it would turn round.
   void OnClickHelp();
 
  protected:

@@ -7,6 +7,7 @@
 #include "flow/MonoSingleton.h"
 #include "platform/core/World.h"
 #include "play/UIPanel.h"
+#include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
 #include "presentation/GonggongTanchuang.h"
 #include "presentation/SlidingPanel.h"
@@ -28,11 +29,13 @@ void JiesuanLoss::MovePanel() {
 }
 
 void JiesuanLoss::OnClickRestart() {
+  if (!AtRest()) return;
   GonggongTanchuang_isLook->MovePanel();
   PlayButtonClick();
 }
 
 void JiesuanLoss::OnClickTuichu() {
+  if (!AtRest()) return;
   GonggongTanchuang->MovePanel();
   PlayButtonClick();
 }
@@ -42,6 +45,7 @@ void JiesuanLoss::TuichuGame() {
 }
 
 void JiesuanLoss::OnClickRank() {
+  if (!AtRest()) return;
   rank->SetActive(true);
   MovePanel();
   PlayButtonClick();

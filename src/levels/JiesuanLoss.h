@@ -32,6 +32,8 @@ class JiesuanLoss : public platform::Component {
   // Virtual so that the flow's tests can stand in.
   virtual void JiesuanToJifen();
   virtual void MovePanel();
+  // The three buttons act only while the game is at rest (AtRest): each slides a popup or the panel
+  // itself, and a second press during that slide would turn it round.
   void OnClickRestart();
   // Slides the quit confirmation in, or (from its confirm) back out.
   void OnClickTuichu();

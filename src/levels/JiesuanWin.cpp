@@ -8,6 +8,7 @@
 #include "levels/Jifen.h"
 #include "levels/Shangdian.h"
 #include "play/UIPanel.h"
+#include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
 #include "presentation/SlidingPanel.h"
 
@@ -26,8 +27,12 @@ void JiesuanWin::MovePanel() {
   SlidePanel(rtf, SlideDirection::Right, dHeight);
 }
 
+bool JiesuanWin::CanNext() const {
+  return dHeight < 0 && AtRest();
+}
+
 void JiesuanWin::OnClickNext() {
-  if (dHeight > 0) return;
+  if (!CanNext()) return;
   MovePanel();
   FlowManager::Instance()->SwitchState(State::ShowTable);
   const int32_t onDisplay = LiveSingleton(GetTotal)->shangdian->ShangdianZhanshiCount;

@@ -25,9 +25,11 @@ class JiesuanWin : public platform::Component {
   // Virtual so that the flow's tests can stand in.
   virtual void JiesuanToJifen();
   virtual void MovePanel();
-  // Slides the panel out, reopens the shop and goes on to the next level. Only while the panel is in
-  // (its offset negative): it toggles the shop, so a press while the panel is out, or a second press
-  // as it leaves, would close the shop again.
+  // Whether the next button acts: the panel is in (its offset negative) and the game at rest. It
+  // toggles the shop, so a press while the panel is out, or a second press as it leaves, would close
+  // the shop again.
+  bool CanNext() const;
+  // Slides the panel out, reopens the shop and goes on to the next level.
   void OnClickNext();
 
   void Describe(nlohmann::json& fields) const override;

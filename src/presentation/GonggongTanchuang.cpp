@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "levels/JiesuanLoss.h"
+#include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
 #include "presentation/SlidingPanel.h"
 
@@ -16,11 +17,13 @@ void GonggongTanchuang::MovePanel() {
 }
 
 void GonggongTanchuang::OnClickQueding() {
+  if (!AtRest()) return;
   JiesuanLoss->OnClickTuichu();
   PlayButtonClick();
 }
 
 void GonggongTanchuang::OnClickQuxiao() {
+  if (!AtRest()) return;
   MovePanel();
   PlayButtonClick();
 }

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
 #include "presentation/SlidingPanel.h"
 
@@ -15,6 +16,7 @@ void HelpPanel::MovePanel() {
 }
 
 void HelpPanel::OnClickClose() {
+  if (!AtRest()) return;
   MovePanel();
   PlayButtonClick();
 }

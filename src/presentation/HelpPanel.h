@@ -14,6 +14,8 @@ class HelpPanel : public platform::Component {
 
   // Slides the panel in, or back out. Virtual so that the menu's tests can stand in.
   virtual void MovePanel();
+  // Slides the panel back out; only while the game is at rest (AtRest), so that a second press as
+  // it leaves does not bring it back.
   void OnClickClose();
 
   void Describe(nlohmann::json& fields) const override;

@@ -1,5 +1,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
+#include "presentation/AtRest.h"
+#include "presentation/ControlLock.h"
 #include "presentation/HelpPanel.h"
 #include "scene/MainSceneParts.h"
 #include "scene/PanelLook.h"
@@ -44,6 +46,7 @@ void BuildHelp(MainSceneParts& parts) {
   platform::Button& back = kit::AddButton(panel, "Back", {0, -590}, {360, 130}, "返回");
   platform::OnClick(back, parts.helpPanel, &HelpPanel::OnClickClose, "HelpPanel.OnClickClose");
   help.BackBtn = back.handle<platform::Button>();
+  LockControl(back, AtRest);
 }
 
 }  // namespace scene

@@ -1,6 +1,8 @@
 #include "flow/MenuCanvas.h"
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
+#include "presentation/AtRest.h"
+#include "presentation/ControlLock.h"
 #include "scene/MainSceneParts.h"
 #include "scene/SceneKit.h"
 
@@ -43,6 +45,7 @@ void BuildMenu(MainSceneParts& parts) {
   platform::Button& help =
       kit::AddButton(menuObject, "Help", {0, -200}, {480, 150}, "玩法说明", "ui/button_alt");
   platform::OnClick(help, parts.menu, &MenuCanvas::OnClickHelp, "MenuCanvas.OnClickHelp");
+  LockControl(help, AtRest);
   menu.help = help.handle<platform::Button>();
 
   // Wired to the settings panel once that is built, over everything.

@@ -121,7 +121,7 @@ TEST_F(VideoPopupTest, ConfirmShowsTheVideoAndSlidesOutCancelOnlySlides) {
   GonggongTanchuang_isLook& popup = Popup();
   const float x = popup.ggtf->anchoredPosition.x;
   popup.MovePanel();  // the restart button brings it in
-  Seconds(1.5);
+  Seconds(2);         // the answers wait for the slide's end, its closing wait included
   EXPECT_FLOAT_EQ(popup.ggtf->anchoredPosition.x, x + 1120);
   popup.OnClickQuxiao();
   Seconds(1.5);
@@ -129,7 +129,7 @@ TEST_F(VideoPopupTest, ConfirmShowsTheVideoAndSlidesOutCancelOnlySlides) {
   EXPECT_FALSE(log->Contains(LogLevel::Info, "有缓存") || log->Contains(LogLevel::Info, "无缓存"))
       << "cancel never talks to the advertising service";
   popup.MovePanel();
-  Seconds(1.5);
+  Seconds(2);
   popup.OnClickQueding();
   EXPECT_TRUE(log->Contains(LogLevel::Info, "有缓存"));
   Seconds(1.5);

@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "PlayFixture.h"
+#include "cards/DataManager.h"
+#include "levels/JiesuanWin.h"
+#include "levels/PaiShengji.h"
 #include "platform/ui/Widgets.h"
 
 // Controls pressed at the worst moments, the way a quick player or a script can: while cards are
@@ -48,6 +51,29 @@ class ImpatientPlayerTest : public PlayTest {
   // The menu's start: the shop's offer is dealt from the next frame on.
   void StartGame() {
     Press("MenuCanvas.OnClickStart");
+    Step();
+  }
+
+  // The first level played as a player who waits plays it: a pair of nines bought, played and
+  // scored, and the level won. Returns when the upgrade panel has begun to slide in and deal.
+  void WinTheFirstLevel() {
+    StartGame();
+    Settle();
+    Give(0, 9);
+    Give(1, 9);
+    Press("Shangdian.OnClickEndBuy");
+    for (const auto& card : hand().handCards) Tap(*card);
+    Press("PokerTable.OnClickPlay");
+    ASSERT_TRUE(StepUntil([&] { return flow().state == State::Paishengji; }));
+    Step();
+    ASSERT_EQ(Find<PaiShengji>().shengjiCards.size(), 3u);
+  }
+
+  // Then the upgrade chosen once the panel is still; returns as the won-level panel starts to slide in.
+  void ChooseAnUpgrade() {
+    Settle();
+    PressOn(Find<PaiShengji>().shengjiCards.front()->ButtonUp);
+    ASSERT_EQ(flow().state, State::Success);
     Step();
   }
 };
@@ -133,6 +159,85 @@ TEST_P(DealMomentTest, EndingTheShoppingWaitsForTheDealAndThePlayLinesUp) {
   EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
 }
 
+// The upgrade of a card the panel's deal still moves: the cards go back to the pile under the deal,
+// which stops at the first one gone.
+TEST_F(ImpatientPlayerTest, AnUpgradeWaitsForTheCardsToBeDealt) {
+  WinTheFirstLevel();
+  const auto& cards = Find<PaiShengji>().shengjiCards;
+  for (const int frames : {3, 30}) {
+    Step(frames);
+    EXPECT_FALSE(Usable(cards.back()->ButtonUp));
+    PressOn(cards.back()->ButtonUp);
+    EXPECT_EQ(flow().state, State::Waiting) << "no upgrade yet";
+  }
+  ChooseAnUpgrade();
+  ASSERT_TRUE(StepUntil([&] { return Idle(); }));
+  EXPECT_LT(Find<JiesuanWin>().dHeight, 0) << "the won-level panel is in";
+  EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
+}
+
+// The won-level panel's next button pressed twice as the panel leaves. It slides the panel out,
+// toggles the shop open and asks for a fresh offer; a second press would close the shop again and
+// slide the panel back in.
+TEST_F(ImpatientPlayerTest, TheNextLevelButtonActsOnce) {
+  WinTheFirstLevel();
+  ChooseAnUpgrade();
+  flow().shangdian->BackPaidui();  // the offer gone, so the next level deals a fresh one
+  Settle();
+  Press("JiesuanWin.OnClickNext");
+  Step(3);
+  Press("JiesuanWin.OnClickNext");
+  Settle();
+  EXPECT_TRUE(flow().shangdian->isShopOpen);
+  EXPECT_TRUE(flow().shangdian->gameObject().activeSelf());
+  EXPECT_EQ(FaceUpOffers(), 3);
+  EXPECT_GT(Find<JiesuanWin>().dHeight, 0) << "the panel is out";
+  EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
+}
+
+// Every sliding panel's control pressed twice, the second time as the first press's slide runs:
+// the second press would turn the slide round and bring back what the first sent away, or send
+// away what it brought. Each control acts once, and the panels end where one press leaves them.
+TEST_F(ImpatientPlayerTest, APanelsControlPressedTwiceWhileItSlidesActsOnce) {
+  const auto pressTwice = [&](const std::string& handler) {
+    SCOPED_TRACE(handler);
+    Press(handler);
+    Step(3);
+    EXPECT_FALSE(ButtonFor(handler).interactable);
+    Press(handler);
+    Settle();
+  };
+  const auto x = [&](const char* path) { return world->FindByPath(path)->rect().anchoredPosition.x; };
+  const auto in = [&](const char* path) { EXPECT_NEAR(x(path), 0, 0.05f) << path << " is in"; };
+  const float helpOut = x("Canvas/MenuCanvas/HelpPanel");
+  pressTwice("MenuCanvas.OnClickHelp");
+  in("Canvas/MenuCanvas/HelpPanel");
+  pressTwice("HelpPanel.OnClickClose");
+  EXPECT_NEAR(x("Canvas/MenuCanvas/HelpPanel"), helpOut, 0.05f);
+
+  StartGame();
+  Settle();
+  const float tableOut = x("Canvas/UISuit");
+  pressTwice("UIPanel.OnClickInfo");
+  in("Canvas/UISuit");
+  pressTwice("UISuit.OnClickClose");
+  EXPECT_NEAR(x("Canvas/UISuit"), tableOut, 0.05f);
+
+  flow().SwitchState(State::Failed);
+  Settle();
+  in("Canvas/JiesuanLoss");
+  const float popupOut = x("Canvas/GonggongTanchuang");
+  pressTwice("JiesuanLoss.OnClickTuichu");
+  in("Canvas/GonggongTanchuang");
+  pressTwice("GonggongTanchuang.OnClickQuxiao");
+  EXPECT_NEAR(x("Canvas/GonggongTanchuang"), popupOut, 0.05f);
+  pressTwice("JiesuanLoss.OnClickRestart");
+  in("Canvas/GonggongTanchuang_isLook");
+  pressTwice("GonggongTanchuang_isLook.OnClickQuxiao");
+  EXPECT_NEAR(x("Canvas/GonggongTanchuang_isLook"), popupOut, 0.05f);
+  EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
+}
+
 // Two presses of the refresh before the flow has dealt the first fresh offer: the second would be
 // paid for and never dealt, as the flow's slot holds one request.
 TEST_F(ImpatientPlayerTest, ASecondRefreshBeforeTheFirstIsDealtDoesNothing) {
@@ -144,6 +249,100 @@ TEST_F(ImpatientPlayerTest, ASecondRefreshBeforeTheFirstIsDealtDoesNothing) {
   EXPECT_EQ(panel().money_value, 9);
   EXPECT_EQ(pile().stackCount, 49);
   EXPECT_EQ(FaceUpOffers(), 3);
+  EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
+}
+
+// A pair of nines on the table and a four left in the hand, played as the player would: the shop's
+// end of buying, two taps, the play button. The moments below come while it is scored.
+class ScoringMomentTest : public ImpatientPlayerTest,
+                          public testing::WithParamInterface<std::pair<const char*, int>> {
+ protected:
+  void SetUp() override {
+    ImpatientPlayerTest::SetUp();
+    StartGame();
+    Settle();
+    Give(0, 9);
+    Give(1, 9);
+    spare = Give(2, 4).handle<Poker>();
+    Press("Shangdian.OnClickEndBuy");
+    Tap(*hand().handCards[0]);
+    Tap(*hand().handCards[1]);
+    ASSERT_EQ(panel().chips_value, DataManager::Instance().Chips.at(Suit::Pair));
+    Press("PokerTable.OnClickPlay");
+    ASSERT_EQ(settle().pokers.size(), 2u);
+  }
+
+  // Steps to the moment the parameter names, then its frames on.
+  void StepToTheMoment() {
+    const std::string moment = GetParam().first;
+    if (moment == "counting") {
+      ASSERT_TRUE(StepUntil([&] { return flow().state == State::Calculate; }));
+    } else if (moment == "leaving") {
+      ASSERT_TRUE(StepUntil([&] { return settle().pokers.empty() && Find<Tools>().IsMoving(); }));
+    }
+    Step(GetParam().second);
+  }
+
+  static int32_t PairOfNines() {
+    const auto& data = DataManager::Instance();
+    return (data.Chips.at(Suit::Pair) + 9 + 9) * data.Mult.at(Suit::Pair);
+  }
+
+  platform::Handle<Poker> spare;
+};
+
+INSTANTIATE_TEST_SUITE_P(Moments, ScoringMomentTest,
+                         testing::Values(std::pair{"arriving", 5}, std::pair{"counting", 2},
+                                         std::pair{"leaving", 10}),
+                         [](const auto& p) { return std::string(p.param.first); });
+
+// While a play is scored the hand takes no taps (a tap judges the hand again, and the sequence
+// would score with the spare card's hand type) and its buttons do nothing: a discard's request for
+// Deal could land in the frame the scoring requests the judgement, which would then never come.
+TEST_P(ScoringMomentTest, TheHandWaitsForThePlayToBeScored) {
+  StepToTheMoment();
+  Tap(*spare);
+  EXPECT_FALSE(spare->isSelected);
+  for (const char* handler : {"PokerTable.OnClickDiscard", "PokerTable.OnClickSortByNumber"}) {
+    EXPECT_FALSE(ButtonFor(handler).interactable) << handler;
+    Press(handler);
+  }
+  ASSERT_TRUE(StepUntil([&] { return flow().state == State::Paishengji; }, 900))
+      << "the level is judged and won; the flow is at " << StateName(flow().state);
+  EXPECT_EQ(panel().total_value, PairOfNines());
+  EXPECT_EQ(hand().handCards, std::vector{spare});
+  EXPECT_EQ(panel().discard_value, 3);
+  EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
+}
+
+// A fresh offer asked for while a discard or a sort still moves hand cards: the hand's movement
+// would end during the deal and take the deal's turning up with it, leaving the later cards face
+// down. The refresh waits for the hand instead.
+class HandMovementTest : public ImpatientPlayerTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Buttons, HandMovementTest,
+                         testing::Values("PokerTable.OnClickDiscard", "PokerTable.OnClickSortByNumber"),
+                         [](const auto& p) {
+                           return std::string(p.param).substr(std::string("PokerTable.OnClick").size());
+                         });
+
+TEST_P(HandMovementTest, AFreshOfferWaitsForTheHandAndIsDealtFaceUp) {
+  StartGame();
+  Settle();
+  Give(0, 9);
+  Give(1, 5);
+  Tap(*hand().handCards[0]);
+  Press(GetParam());
+  Step(40);
+  EXPECT_FALSE(ButtonFor("Shangdian.OnClickShuangxin").interactable);
+  Press("Shangdian.OnClickShuangxin");
+  Settle();
+  if (panel().money_value == 10) {
+    Press("Shangdian.OnClickShuangxin");  // once the hand is still
+    Settle();
+  }
+  EXPECT_EQ(FaceUpOffers(), 3);
+  EXPECT_EQ(panel().money_value, 9) << "one fresh offer, paid once";
   EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
 }
 
