@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -14,12 +15,17 @@
 namespace {
 
 // The Main scene loaded, and not a frame run yet: no component has started.
-class FirstFrameClickTest : public GameTest, public testing::WithParamInterface<std::string> {
+class FirstFrameClickTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
     scene::RegisterScenes(*world);
     world->LoadSceneNow(scene::kMainScene);
+  }
+  // Everything the test set up, made again: a new world, statics, data folder and log, and the scene.
+  void FreshScene() {
+    TearDown();
+    SetUp();
   }
 
   platform::Button* ButtonFor(const std::string& handler) {
@@ -32,14 +38,23 @@ class FirstFrameClickTest : public GameTest, public testing::WithParamInterface<
 };
 
 // A press that comes before the first frame, as a script or an eager finger can send it, either works
-// or does nothing; it never reaches a part that is only set up when the first frame starts.
-TEST_P(FirstFrameClickTest, APressBeforeTheFirstFrameLogsNoError) {
-  platform::Button* button = ButtonFor(GetParam());
-  ASSERT_NE(button, nullptr);
-  button->Click();
-  Step(120);
-  for (const auto& line : log->lines())
-    if (line.level == platform::LogLevel::Error && !IsRoutineError(line.text)) ADD_FAILURE() << line.text;
+// or does nothing; it never reaches a part that is only set up when the first frame starts. Every
+// button of the scene, each in a scene of its own.
+TEST_F(FirstFrameClickTest, APressBeforeTheFirstFrameLogsNoError) {
+  std::set<std::string> handlers;
+  world->ForEachObject([&](platform::GameObject& o) {
+    if (auto* b = o.GetComponent<platform::Button>())
+      for (const auto& listener : b->listeners()) handlers.insert(listener.name);
+  });
+  ASSERT_GT(handlers.size(), 20u);
+  for (const std::string& handler : handlers) {
+    SCOPED_TRACE(handler);
+    FreshScene();
+    ButtonFor(handler)->Click();
+    Step(120);
+    for (const auto& line : log->lines())
+      if (line.level == platform::LogLevel::Error && !IsRoutineError(line.text)) ADD_FAILURE() << line.text;
+  }
 }
 
 // The hand-type table takes its rectangle and fills its rows when it is created, so the info button
@@ -57,24 +72,5 @@ TEST_F(FirstFrameClickTest, TheHandTypeTableOpensAndClosesBeforeTheFirstFrame) {
   EXPECT_NEAR(table.rect().anchoredPosition.x, rest, 0.05f);
   EXPECT_EQ(UnexpectedErrors(), 0);
 }
-
-INSTANTIATE_TEST_SUITE_P(
-    Controls, FirstFrameClickTest,
-    testing::Values("UIPanel.OnClickInfo", "UISuit.OnClickClose", "UIPanel.OnClickExit",
-                    "MenuCanvas.OnClickHelp", "HelpPanel.OnClickClose", "MenuCanvas.OnClickStart",
-                    "Shangdian.OnClickShuangxin", "Shangdian.OnClickEndBuy", "Tixian.OnClickTixian",
-                    "UIPayout.OnClickCashout", "PokerTable.OnClickPlay", "PokerTable.OnClickDiscard",
-                    "PokerTable.OnClickSortByNumber", "PokerTable.OnClickSortByColor",
-                    "JiesuanWin.OnClickNext", "JiesuanLoss.OnClickRestart", "JiesuanLoss.OnClickRank",
-                    "JiesuanLoss.OnClickTuichu", "GonggongTanchuang.OnClickQuxiao",
-                    "GonggongTanchuang.OnClickQueding", "GonggongTanchuang_isLook.OnClickQuxiao",
-                    "GonggongTanchuang_isLook.OnClickQueding", "Rank.ClikBack", "SettingsPanel.OnClickOpen",
-                    "SettingsPanel.OnClickClose"),
-    [](const testing::TestParamInfo<std::string>& p) {
-      std::string name = p.param;
-      std::erase(name, '.');
-      std::erase(name, '_');
-      return name;
-    });
 
 }  // namespace

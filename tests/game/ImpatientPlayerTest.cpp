@@ -238,16 +238,27 @@ TEST_F(ImpatientPlayerTest, APanelsControlPressedTwiceWhileItSlidesActsOnce) {
   EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
 }
 
-// Two presses of the refresh before the flow has dealt the first fresh offer: the second would be
-// paid for and never dealt, as the flow's slot holds one request.
-TEST_F(ImpatientPlayerTest, ASecondRefreshBeforeTheFirstIsDealtDoesNothing) {
+// A second press of the shop's before the flow has dealt the fresh offer the first asked for: a
+// second refresh would be paid for and never dealt, and the end of buying would overwrite the deal's
+// request and close the shop on an empty display, the refresh paid for and lost.
+class SameFrameTest : public ImpatientPlayerTest, public testing::WithParamInterface<const char*> {};
+
+INSTANTIATE_TEST_SUITE_P(Presses, SameFrameTest,
+                         testing::Values("Shangdian.OnClickShuangxin", "Shangdian.OnClickEndBuy"),
+                         [](const auto& p) {
+                           return std::string(p.param).substr(std::string("Shangdian.").size());
+                         });
+
+TEST_P(SameFrameTest, APressBeforeTheFreshOfferIsDealtWaitsForIt) {
   StartGame();
   Settle();
+  Give(0, 9);
   Press("Shangdian.OnClickShuangxin");
-  Press("Shangdian.OnClickShuangxin");
+  Press(GetParam());
   Settle();
   EXPECT_EQ(panel().money_value, 9);
   EXPECT_EQ(pile().stackCount, 49);
+  ASSERT_TRUE(flow().shangdian->isShopOpen);
   EXPECT_EQ(FaceUpOffers(), 3);
   EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
 }
