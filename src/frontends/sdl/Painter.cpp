@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "frontends/sdl/MappedFile.h"
+#include "frontends/sdl/PagedFile.h"
 #include "platform/util/Log.h"
 
 namespace sdlfront {
@@ -141,10 +141,9 @@ Painter::Painter(SDL_Renderer* renderer, const std::optional<FontFile>& font, Sp
     platform::Log::Error("找不到能显示中文的字体，文字将不显示 (no font covering Chinese was found)");
     return;
   }
-  fontFile_ = MappedFile::Open(font->path);
+  fontFile_ = PagedFile::Open(font->path);
   if (fontFile_)
-    font_.reset(TTF_OpenFontIndexRW(
-        SDL_RWFromConstMem(fontFile_->data(), static_cast<int>(fontFile_->size())), 1, 32, font->index));
+    font_.reset(TTF_OpenFontIndexRW(fontFile_->NewReader(), 1, 32, font->index));
   else
     font_.reset(TTF_OpenFontIndex(font->path.c_str(), 32, font->index));
   if (!font_) platform::Log::Error("字体无法打开，文字将不显示: " + font->path + " (" + TTF_GetError() + ")");

@@ -14,7 +14,7 @@
 
 namespace sdlfront {
 
-class MappedFile;
+class PagedFile;
 
 // Executes a frame's draw commands on an SDL renderer. Pictures are decoded once per file (with
 // the software renderer: once per drawn size, see SpriteCache) and texts rasterised once per
@@ -86,7 +86,7 @@ class Painter {
   TextImage Rasterise(const TextKeyView& key);
 
   SDL_Renderer* renderer_;
-  std::unique_ptr<MappedFile> fontFile_;  // outlives font_, which reads from it
+  std::unique_ptr<PagedFile> fontFile_;  // outlives font_, which reads from it
   FontPtr font_;
   TexturePtr white_;  // one white pixel: turned plain rectangles are it, stretched and tinted
   SpriteCache sprites_;
