@@ -27,6 +27,9 @@
 #endif
 
 int main(int argc, char** argv) {
+#ifdef SIJI_HAVE_SDL
+  sdlfront::SdlFrontEnd::PrepareProcess();  // before any thread starts
+#endif
   std::string error;
   const auto options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
   sdlfront::FrontEndConfig config;
   config.title = "四季牌";
   config.keys = app::GameKeys();
+  config.cacheFolder = platform::Files::DataFolder() / "cache";
   if (options->screenshot) {
     config.screenshot = options->screenshot;
     config.screenshotFrames = options->screenshotFrames;

@@ -2,6 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
 #include "SdlFixture.h"
 #include "platform/resources/Resources.h"
 #include "platform/util/Log.h"
@@ -40,7 +48,7 @@ TEST_F(SdlAudioTest, AVoiceIsAChannelThatANewPlayRestarts) {
   audio->Play(effects, *click, false);
   EXPECT_TRUE(audio->IsPlaying(effects));
   EXPECT_TRUE(audio->IsPlaying(bgm));
-  EXPECT_EQ(Mix_Playing(-1), 2) << "the second play replaced the first on its channel";
+  EXPECT_EQ(audio->soundingVoices(), 2) << "the second play replaced the first on its channel";
   EXPECT_EQ(audio->decodedClips(), 2u) << "each file is decoded once";
 
   audio->Stop(effects);
@@ -51,7 +59,7 @@ TEST_F(SdlAudioTest, AVoiceIsAChannelThatANewPlayRestarts) {
   const int again = audio->CreateVoice();
   EXPECT_EQ(again, bgm);
   EXPECT_FALSE(audio->IsPlaying(again));
-  EXPECT_EQ(Mix_Playing(-1), 0);
+  EXPECT_EQ(audio->soundingVoices(), 0);
 }
 
 TEST(SdlAudioFallback, WithoutADeviceTheDummyDriverPlaysOnWithOneLogLine) {
@@ -86,16 +94,105 @@ TEST_F(SdlAudioTest, TheMasterVolumeInDecibelsReachesTheMixer) {
     float decibels;
     int volume;
   };
+  SdlAudio* backend = audio.get();
   platform::World world;
   world.SetAudioBackend(std::move(audio));
   for (const Case& c :
-       {Case{0, MIX_MAX_VOLUME}, Case{-6.0206f, 64}, Case{-20, 13}, Case{-80, 0}, Case{12, 128}}) {
+       {Case{0, SDL_MIX_MAXVOLUME}, Case{-6.0206f, 64}, Case{-20, 13}, Case{-80, 0}, Case{12, 128}}) {
     SCOPED_TRACE(c.decibels);
     ASSERT_TRUE(world.audio().mixer().SetFloat("MasterVolume", c.decibels));
-    EXPECT_EQ(Mix_MasterVolume(-1), c.volume);
-    EXPECT_EQ(Mix_VolumeMusic(-1), c.volume);
+    EXPECT_EQ(backend->volume(), c.volume);
   }
-  world.SetAudioBackend(std::make_unique<platform::SilentAudio>());  // closes the mixer before SDL_Quit
+  world.SetAudioBackend(std::make_unique<platform::SilentAudio>());  // closes the device before SDL_Quit
+}
+
+// Before its device opens the back end plays silently, with the timing of a real play; opening it
+// starts what is still playing, and only that.
+TEST(SdlAudioLater, WhatStillPlaysWhenTheDeviceOpensStartsThen) {
+  sdltest::UseDummyDrivers();
+  ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0) << SDL_GetError();
+  const std::string folder = std::string(SIJI_ASSETS_DIR) + "/audio/";
+  const platform::AudioClip music{"bgm", folder + "bgm.wav", 16};
+  const platform::AudioClip click{"click", folder + "click_button.wav", 0.06};
+  const platform::AudioClip over{"over", folder + "game_over.wav", 1.55};
+  auto audio = SdlAudio::Create();
+  const int bgm = audio->CreateVoice(), tap = audio->CreateVoice(), fx = audio->CreateVoice();
+  audio->Play(bgm, music, true);
+  audio->Play(tap, click, false);
+  audio->Play(fx, over, false);
+  audio->SetMasterGain(0.5f);
+  audio->Advance(0.5);  // the click is over; the game-over sound is not
+  EXPECT_TRUE(audio->IsPlaying(bgm));
+  EXPECT_FALSE(audio->IsPlaying(tap));
+  EXPECT_TRUE(audio->IsPlaying(fx));
+  audio->Stop(fx);
+  EXPECT_FALSE(audio->IsPlaying(fx));
+  EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u) << "nothing opened yet";
+  EXPECT_EQ(audio->decodedClips(), 0u) << "nothing decoded yet";
+
+  ASSERT_TRUE(audio->Start());
+  EXPECT_TRUE(audio->started());
+  EXPECT_TRUE(audio->IsPlaying(bgm));
+  EXPECT_EQ(audio->soundingVoices(), 1) << "only the music was still playing";
+  EXPECT_EQ(audio->decodedClips(), 1u);
+  EXPECT_EQ(audio->volume(), SdlAudio::MixerVolume(0.5f)) << "the gain set before the device opened";
+  audio.reset();
+  SDL_Quit();
+}
+
+// What the mixer sends to the device: SDL's disk driver writes it to a file.
+TEST(SdlAudioMix, TheDeviceGetsTheClipsSamplesAtTheMasterVolume) {
+  const auto out = std::filesystem::temp_directory_path() / ("siji_mix_" + std::to_string(getpid()) + ".raw");
+  sdltest::UseDummyDrivers();
+  setenv("SDL_AUDIODRIVER", "disk", 1);
+  setenv("SDL_DISKAUDIOFILE", out.c_str(), 1);
+  setenv("SDL_DISKAUDIODELAY", "2", 1);  // milliseconds per buffer: the test need not wait in real time
+  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  const std::string file = std::string(SIJI_ASSETS_DIR) + "/audio/click_card.wav";
+  const platform::AudioClip clip{"click", file, 0};
+  std::vector<Sint16> samples;
+  {
+    SDL_AudioSpec spec{};
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    ASSERT_TRUE(SDL_LoadWAV(file.c_str(), &spec, &data, &length)) << SDL_GetError();
+    ASSERT_EQ(spec.format, AUDIO_S16SYS);
+    ASSERT_EQ(spec.channels, 1);
+    ASSERT_EQ(spec.freq, SdlAudio::kRate);
+    samples.assign(reinterpret_cast<Sint16*>(data), reinterpret_cast<Sint16*>(data) + length / 2);
+    SDL_FreeWAV(data);
+  }
+  {
+    auto audio = SdlAudio::Open();
+    ASSERT_TRUE(audio);
+    audio->SetMasterGain(0.5f);
+    const int voice = audio->CreateVoice();
+    audio->Play(voice, clip, false);
+    for (int i = 0; i < 400 && audio->IsPlaying(voice); ++i)
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(audio->IsPlaying(voice)) << "the clip played to its end";
+  }
+  SDL_Quit();
+  unsetenv("SDL_DISKAUDIOFILE");
+  unsetenv("SDL_DISKAUDIODELAY");
+  std::ifstream in(out, std::ios::binary);
+  const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::filesystem::remove(out);
+  ASSERT_GE(bytes.size(), samples.size() * 2);
+  const auto* mixed = reinterpret_cast<const Sint16*>(bytes.data());
+  // Silence may come first, until the play reached the device; then the clip at half volume.
+  size_t start = 0;
+  while (start < bytes.size() / 2 && mixed[start] == 0) ++start;
+  size_t lead = 0;
+  while (samples[lead] == 0) ++lead;
+  ASSERT_GE(start, lead);
+  start -= lead;
+  ASSERT_LE(start + samples.size(), bytes.size() / 2);
+  int wrong = 0;
+  for (size_t i = 0; i < samples.size(); ++i)
+    wrong += mixed[start + i] != samples[i] * 64 / SDL_MIX_MAXVOLUME;
+  EXPECT_EQ(wrong, 0);
+  EXPECT_EQ(mixed[start + samples.size()], 0) << "and silence after it";
 }
 
 }  // namespace

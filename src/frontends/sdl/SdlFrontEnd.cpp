@@ -18,6 +18,7 @@
 
 #include "frontends/sdl/FontLocator.h"
 #include "frontends/sdl/Painter.h"
+#include "frontends/sdl/PictureCache.h"
 #include "frontends/sdl/SdlAudio.h"
 #include "platform/core/World.h"
 #include "platform/util/Log.h"
@@ -38,10 +39,13 @@ struct SdlFrontEnd::Session {
   }
 };
 
-namespace {
-
-
-}  // namespace
+void SdlFrontEnd::PrepareProcess() {
+  // SDL's X11 start-up opens an input method, which for a UTF-8 locale parses a compose table of
+  // thousands of lines: a sixth of the game's start-up, and half a megabyte kept. The game takes
+  // no typed text, so the table is an empty file; keys arrive the same. A table the player named
+  // is left alone.
+  setenv("XCOMPOSEFILE", "/dev/null", 0);
+}
 
 SdlFrontEnd::SdlFrontEnd(platform::World& world, FrontEndConfig config)
     : world_(world), config_(std::move(config)), session_(std::make_unique<Session>()), pointer_(world) {}
@@ -56,13 +60,17 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
 #endif
   // Touch arrives as finger events; the mouse events SDL copies from them would tap twice.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  // Fontconfig reads its configuration while the window system starts.
-  auto font = std::async(std::launch::async, [] { return FindFont(GameCharacters()); });
+  // Fontconfig reads its configuration while the window system starts, unless an earlier start
+  // kept its answer.
+  const std::optional<std::filesystem::path>& kept = fe->config_.cacheFolder;
+  auto font =
+      std::async(std::launch::async, [cache = kept ? std::optional(*kept / "font.txt") : std::nullopt] {
+        return cache ? FindFontCached(GameCharacters(), *cache) : FindFont(GameCharacters());
+      });
   fe->session_->sdl = true;
-  if (auto audio = SdlAudio::Open()) {
-    world.SetAudioBackend(std::move(audio));
-    fe->soundInstalled_ = true;
-  }
+  auto sound = SdlAudio::Create();
+  fe->sound_ = sound.get();
+  world.SetAudioBackend(std::move(sound));
   fe->session_->image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
   SpriteCache::Ahead ahead;
   if (!fe->config_.scene.empty()) {
@@ -74,13 +82,11 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
     first.Build(world);
     const auto wanted = Painter::FirstPictures(
         first.commands(), Viewport::Fit(fe->config_.windowWidth, fe->config_.windowHeight));
-    ahead = SpriteCache::Ahead(wanted, software);
+    const std::optional<PictureCache> pictures =
+        kept ? std::optional(PictureCache(*kept / "pictures")) : std::nullopt;
+    ahead = SpriteCache::Ahead(wanted, software, pictures ? &*pictures : nullptr);
   }
-  bool started = false;
-  {
-    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-  }
-  if (!started) {
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("无法打开窗口 (cannot start the video system): ") + SDL_GetError();
     return nullptr;
   }
@@ -118,7 +124,8 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
 
 SdlFrontEnd::~SdlFrontEnd() {
   // The world outlives the window: hand it back a sound back end that needs no mixer.
-  if (soundInstalled_) world_.SetAudioBackend(std::make_unique<platform::SilentAudio>());
+  if (sound_ && &world_.audio().backend() == sound_)
+    world_.SetAudioBackend(std::make_unique<platform::SilentAudio>());
 }
 
 Viewport SdlFrontEnd::viewport() const {
@@ -271,7 +278,14 @@ void SdlFrontEnd::Draw() {
 
 void SdlFrontEnd::Present() {
   SDL_RenderPresent(renderer_.get());
-  if (presented_++ == 0 && config_.firstPresented) config_.firstPresented();
+  if (presented_++ != 0) return;
+  if (config_.firstPresented) config_.firstPresented();
+  if (!config_.exitAfterFirstFrame) StartSound();
+}
+
+void SdlFrontEnd::StartSound() {
+  // Unless the world has been given another back end meanwhile.
+  if (sound_ && &world_.audio().backend() == sound_) sound_->Start();
 }
 
 bool SdlFrontEnd::Tick(float deltaTime) {

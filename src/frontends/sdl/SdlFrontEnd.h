@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,7 @@ class World;
 namespace sdlfront {
 
 class Painter;
+class SdlAudio;
 
 struct FrontEndConfig {
   std::string title = "siji";
@@ -36,10 +38,15 @@ struct FrontEndConfig {
   std::function<void()> firstPresented;
   // Ends the run right after the first presented frame.
   bool exitAfterFirstFrame = false;
-  // A scene to load while the window opens: once sound is ready (the scene starts its music as
-  // it wakes) and before the window system starts, so that the pictures of its first frame
-  // decode on other threads meanwhile. Empty: the caller loads what it wants after Open.
+  // A scene to load while the window opens: once the sound back end is installed (the scene
+  // starts its music as it wakes; the device itself opens after the first frame) and before the
+  // window system starts, so that the pictures of its first frame decode on other threads
+  // meanwhile. Empty: the caller loads what it wants after Open.
   std::string scene;
+  // A folder where the start-up keeps what it works out for the next start: the font found
+  // (see FindFontCached) and the first frame's pictures (see PictureCache). None: all is worked
+  // out at every start.
+  std::optional<std::filesystem::path> cacheFolder;
   // Written as a PNG after `screenshotFrames` frames; then the run ends.
   std::optional<std::string> screenshot;
   int screenshotFrames = 10;
@@ -57,8 +64,13 @@ class SdlFrontEnd {
   static constexpr int kIdleAfterFrames = 30;
   static constexpr int kIdleFramesPerSecond = 10;
 
+  // Sets what the window system reads from the environment as it starts. Call it first thing in
+  // main, while the process has one thread: the environment must not change under another.
+  static void PrepareProcess();
+
   // Opens the window and everything behind it; nothing (with `error` saying why) when the window
-  // or its renderer cannot be made. Installs the SDL sound back end in the world.
+  // or its renderer cannot be made. Installs the SDL sound back end in the world, whose device
+  // opens once the first frame is shown (the window's start-up need not wait for it).
   static std::unique_ptr<SdlFrontEnd> Open(platform::World& world, FrontEndConfig config, std::string& error);
   ~SdlFrontEnd();
   SdlFrontEnd(const SdlFrontEnd&) = delete;
@@ -108,6 +120,7 @@ class SdlFrontEnd {
   platform::Vec2 WindowToCanvas(float x, float y, bool& onCanvas) const;
   void ToggleFullscreen();
   void AimPainter();
+  void StartSound();
 
   platform::World& world_;
   FrontEndConfig config_;
@@ -123,7 +136,7 @@ class SdlFrontEnd {
   SDL_FingerID finger_ = 0;
   bool fingerDown_ = false;
   bool closed_ = false;
-  bool soundInstalled_ = false;  // the world plays through this window's mixer
+  SdlAudio* sound_ = nullptr;  // the world's back end, installed by Open; its device opens later
   uint64_t presented_ = 0;
   uint64_t events_ = 0;  // window-system events handled so far
   int quietFrames_ = 0;  // frames in a row that showed nothing new and saw no input

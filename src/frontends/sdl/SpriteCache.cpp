@@ -3,10 +3,13 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <array>
 #include <future>
+#include <optional>
 #include <thread>
 #include <vector>
 
+#include "frontends/sdl/PictureCache.h"
 #include "frontends/sdl/PictureScale.h"
 #include "frontends/sdl/TurnedCopy.h"
 #include "platform/util/Log.h"
@@ -45,15 +48,20 @@ Uint32 Pack(SDL_Color c) {
 // Multiplies every pixel of an ARGB8888 surface by `tint`, alpha included: what drawing it
 // with that colour and alpha modulation would do.
 void Bake(SDL_Surface& s, Uint32 tint) {
-  const Uint32 ta = tint >> 24, tr = (tint >> 16) & 0xFF, tg = (tint >> 8) & 0xFF, tb = tint & 0xFF;
+  // Each channel's 256 products, worked out once: a background is half a million pixels, on the
+  // way to the first frame.
+  std::array<std::array<Uint32, 256>, 4> times{};
+  for (int channel = 0; channel < 4; ++channel) {
+    const int shift = 8 * channel;
+    const Uint32 t = (tint >> shift) & 0xFF;
+    for (Uint32 v = 0; v < 256; ++v) times[static_cast<size_t>(channel)][v] = ((v * t + 127) / 255) << shift;
+  }
   for (int y = 0; y < s.h; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s.pixels) + y * s.pitch);
     for (int x = 0; x < s.w; ++x) {
       const Uint32 p = row[x];
-      const Uint32 r = (((p >> 16) & 0xFF) * tr + 127) / 255, g = (((p >> 8) & 0xFF) * tg + 127) / 255,
-                   b = ((p & 0xFF) * tb + 127) / 255;
-      const Uint32 a = ((p >> 24) * ta + 127) / 255;
-      row[x] = a << 24 | r << 16 | g << 8 | b;
+      row[x] =
+          times[3][p >> 24] | times[2][(p >> 16) & 0xFF] | times[1][(p >> 8) & 0xFF] | times[0][p & 0xFF];
     }
   }
 }
@@ -103,34 +111,45 @@ SpriteCache::Decoded Decode(const std::string& path, int width, int height, bool
 // A worker's decode: SDL keeps an error buffer per thread, which a thread it did not start must free.
 // With `exact`, the picture is made at width x height whatever the size policy, with `tint`
 // (ARGB, kNoTint for none) baked in.
+// With `kept`, the finished picture is read from that cache if it has it, and written to it if not.
 std::future<SpriteCache::Decoded> DecodeLater(std::string path, int width, int height, bool exact = false,
-                                              Uint32 tint = 0xFFFFFFFF) {
-  return std::async(std::launch::async, [path = std::move(path), width, height, exact, tint] {
-    SpriteCache::Decoded d = Decode(path, width, height, exact);
-    if (d.surface && tint != 0xFFFFFFFF) {
-      Bake(*d.surface, tint);
-      d.opaque = d.opaque && (tint >> 24) == 0xFF;
-    }
-    SDL_TLSCleanup();
-    return d;
-  });
+                                              Uint32 tint = 0xFFFFFFFF,
+                                              std::optional<PictureCache> kept = std::nullopt) {
+  return std::async(std::launch::async,
+                    [path = std::move(path), width, height, exact, tint, kept = std::move(kept)] {
+                      const PictureCache::Key key{path, width, height, tint};
+                      if (kept)
+                        if (auto d = kept->Read(key)) return std::move(*d);
+                      SpriteCache::Decoded d = Decode(path, width, height, exact);
+                      if (d.surface && tint != 0xFFFFFFFF) {
+                        Bake(*d.surface, tint);
+                        d.opaque = d.opaque && (tint >> 24) == 0xFF;
+                      }
+                      if (kept) kept->Write(key, d);
+                      SDL_TLSCleanup();
+                      return d;
+                    });
 }
 
-SpriteCache::Ahead::Ahead(std::span<const Request> wanted, bool exactSizes) {
+SpriteCache::Ahead::Ahead(std::span<const Request> wanted, bool exactSizes, const PictureCache* kept) {
+  std::vector<PictureCache::Key> keys;
   for (const Request& r : wanted) {
     const int w = exactSizes ? std::clamp(r.width, 1, kMaxSide) : 0,
               h = exactSizes ? std::clamp(r.height, 1, kMaxSide) : 0;
     // The first frame is drawn whole, so each picture is made as it will be drawn: at its size,
     // with its tint.
     const Uint32 tint = exactSizes ? Pack(r.tint) : kNoTint;
-    const bool listed = std::any_of(jobs_.begin(), jobs_.end(), [&](const auto& job) {
-      return job.first.path == r.path && job.first.width == w && job.first.height == h &&
-             job.first.tint == tint;
+    const bool listed = std::any_of(keys.begin(), keys.end(), [&](const PictureCache::Key& k) {
+      return k.path == r.path && k.width == w && k.height == h && k.tint == tint;
     });
-    if (!listed)
-      jobs_.emplace_back(Key{std::string(r.path), w, h, tint},
-                         DecodeLater(std::string(r.path), w, h, exactSizes, tint));
+    if (!listed) keys.push_back({std::string(r.path), w, h, tint});
   }
+  // Before any job writes: what an earlier start kept for other pictures goes.
+  if (kept) kept->KeepOnly(keys);
+  for (const PictureCache::Key& k : keys)
+    jobs_.emplace_back(Key{k.path, k.width, k.height, k.tint},
+                       DecodeLater(k.path, k.width, k.height, exactSizes, k.tint,
+                                   kept ? std::optional(*kept) : std::nullopt));
 }
 
 void SpriteCache::Adopt(Ahead ahead) {

@@ -14,6 +14,8 @@
 
 namespace sdlfront {
 
+class PictureCache;
+
 // Decoded pictures, kept as textures while they are drawn.
 //
 // A GPU scales a picture for free when it draws it, so there one texture per picture serves
@@ -153,8 +155,10 @@ class SpriteCache {
 class SpriteCache::Ahead {
  public:
   Ahead() = default;
-  // Starts decoding each request, sized as a cache with `exactSizes` will ask for it.
-  Ahead(std::span<const Request> wanted, bool exactSizes);
+  // Starts decoding each request, sized as a cache with `exactSizes` will ask for it. With a
+  // `kept` cache, a picture made at an earlier start is read from it instead, and one made now
+  // is written to it; it then keeps these pictures and no others.
+  Ahead(std::span<const Request> wanted, bool exactSizes, const PictureCache* kept = nullptr);
 
  private:
   friend class SpriteCache;
