@@ -64,19 +64,26 @@ void Stack::Shuffle() {
                          std::to_string(stackCount) + " 张，不洗牌");
     return;
   }
-  auto& random = platform::Random::Shared();
+  // A pile of none draws nothing: its range is empty.
+  if (stackCount <= 0) return;
   // The swaps are made on positions and the records moved once at the end: the same order as
   // swapping the records themselves, at a fraction of the cost (a game shuffles a hundred times).
-  const auto size = static_cast<size_t>(std::max(stackCount, 0));
-  std::vector<int32_t> order(size);
-  std::iota(order.begin(), order.end(), 0);
-  for (int n = 0; n < kShuffleSwaps; ++n) {
-    const int32_t a = random.Range(0, stackCount);
-    const int32_t b = random.Range(0, stackCount);
-    if (a != b) std::swap(order[static_cast<size_t>(a)], order[static_cast<size_t>(b)]);
+  // Each swap draws its two positions in turn, as Range(0, stackCount) would; a position swapped
+  // with itself is left as it is.
+  const auto size = static_cast<size_t>(stackCount);
+  std::vector<uint32_t> order(size);
+  std::iota(order.begin(), order.end(), 0u);
+  {
+    platform::Random::Batch draw(platform::Random::Shared(), stackCount);
+    uint32_t* const at = order.data();
+    for (int n = 0; n < kShuffleSwaps; ++n) {
+      const auto a = static_cast<uint32_t>(draw());
+      const auto b = static_cast<uint32_t>(draw());
+      std::swap(at[a], at[b]);
+    }
   }
   std::vector<PokerInfo> before(pokers.begin(), pokers.begin() + static_cast<std::ptrdiff_t>(size));
-  for (size_t i = 0; i < size; ++i) pokers[i] = std::move(before[static_cast<size_t>(order[i])]);
+  for (size_t i = 0; i < size; ++i) pokers[i] = std::move(before[order[i]]);
 }
 
 void Stack::RandomInsert(const PokerInfo& poker) {

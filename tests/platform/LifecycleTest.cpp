@@ -162,6 +162,29 @@ TEST_F(LifecycleTest, LookupsFindOnlyActiveObjects) {
   EXPECT_EQ(world.FindObjectOfType<Recorder>(), nullptr);
 }
 
+// A destroyed tree leaves the world's lists whole and in creation order, however its components'
+// creation interleaves with the survivors' (here the doomed parent gets its part after a survivor's).
+TEST_F(LifecycleTest, DestroyingATreeDropsExactlyItsComponentsFromTheLookups) {
+  World world;
+  world.CreateObject("keep1").AddComponent<Recorder>(&journal, "k1");
+  GameObject& doomed = world.CreateObject("doomed");
+  world.CreateObject("child", &doomed).AddComponent<Recorder>(&journal, "d1");
+  world.CreateObject("keep2").AddComponent<Recorder>(&journal, "k2");
+  doomed.AddComponent<Recorder>(&journal, "d2");
+  GameObject& keep3 = world.CreateObject("keep3");
+  keep3.AddComponent<Recorder>(&journal, "k3");
+  world.CreateObject("grandchild", doomed.children().front().get()).AddComponent<Recorder>(&journal, "d3");
+  keep3.AddComponent<Recorder>(&journal, "k4");
+  world.Destroy(doomed);
+  world.Step(kDt);
+  std::vector<std::string> left;
+  for (const Recorder* r : world.FindObjectsOfType<Recorder>()) left.push_back(r->label());
+  EXPECT_THAT(left, ElementsAre("k1", "k2", "k3", "k4"));
+  journal.clear();
+  world.Step(kDt);
+  EXPECT_THAT(journal, ElementsAre("k1.Update", "k2.Update", "k3.Update", "k4.Update"));
+}
+
 }  // namespace
 
 namespace {

@@ -32,4 +32,19 @@ TEST(Random, DrawsMatchThePlainArithmeticForEveryRange) {
   for (int i = 0; i < 20000; ++i) ASSERT_EQ(fast.Range(0, 52), Reference(plain, 0, 52));
 }
 
+// A batch gives the draws of Range over its span, one by one, and hands the generator back where
+// those draws leave it; the spans include one (every draw 0, the generator still moving), powers of
+// two and the largest.
+TEST(Random, BatchDrawsWhatRangeDrawsAndMovesTheGeneratorOnAsFar) {
+  for (const int32_t span : {1, 2, 3, 7, 52, 53, 64, 1000, 65537, INT32_MAX - 1, INT32_MAX}) {
+    platform::Random batched(777);
+    platform::Random plain(777);
+    {
+      platform::Random::Batch draw(batched, span);
+      for (int i = 0; i < 5000; ++i) ASSERT_EQ(draw(), Reference(plain, 0, span)) << span << " draw " << i;
+    }
+    EXPECT_EQ(batched.Next(), plain.Next()) << span;
+  }
+}
+
 }  // namespace

@@ -21,10 +21,6 @@ World& Component::world() const {
   return owner_->world();
 }
 
-bool Component::isActiveAndEnabled() const {
-  return alive() && enabled_ && owner_->live_ && owner_->activeInHierarchy();
-}
-
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -75,6 +75,10 @@ class Component {
   // else. A class made this way must not override Start or Update.
   struct NoFrameHooks {};
   explicit Component(NoFrameHooks) : frameHooks_(false) {}
+  // For Graphic alone, so that attaching a component needs no type test to find its object's first
+  // drawn part.
+  struct Drawn {};
+  Component(NoFrameHooks, Drawn) : frameHooks_(false), drawn_(true) {}
 
  private:
   friend class GameObject;
@@ -88,6 +92,7 @@ class Component {
   bool started_ = false;
   bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
   bool frameHooks_ = true;        // takes part in the start and update phases
+  bool drawn_ = false;            // a Graphic
 };
 
 }  // namespace platform

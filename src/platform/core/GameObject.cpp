@@ -10,6 +10,9 @@
 namespace platform {
 
 GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {
+  // Most objects carry their rectangle and one or two parts: one allocation for the list, which
+  // takes as much memory as a list of one.
+  components_.reserve(3);
   rect_ = &AddComponent<RectTransform>();
 }
 
@@ -121,7 +124,7 @@ void GameObject::SetParent(GameObject* newParent) {
 void GameObject::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.owner_ = this;
-  if (!graphic_) graphic_ = dynamic_cast<Graphic*>(&c);
+  if (!graphic_ && c.drawn_) graphic_ = static_cast<Graphic*>(&c);
   components_.push_back(std::move(component));
   world_->Register(c);
   if (live_ && activeInHierarchy()) DeliverActivationToComponent(c, true);

@@ -127,4 +127,9 @@ class GameObject {
   Lifetime life_;
 };
 
+// Here rather than with the component, so that the frame's walks over components inline it.
+inline bool Component::isActiveAndEnabled() const {
+  return alive() && enabled_ && owner_->live_ && owner_->activeInHierarchy();
+}
+
 }  // namespace platform

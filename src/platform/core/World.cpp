@@ -276,18 +276,44 @@ void World::DestroyNow(GameObject& object) {
     for (size_t i = 0; i < o.children_.size(); ++i) hooks(*o.children_[i]);
   };
   hooks(object);
+  dying_.clear();
   std::function<void(GameObject&)> endLives = [&](GameObject& o) {
-    for (auto& c : o.components_) c->life_.End();
+    for (auto& c : o.components_) {
+      c->life_.End();
+      dying_.push_back(c.get());
+    }
     o.life_.End();
     for (auto& child : o.children_) endLives(*child);
   };
   endLives(object);
   // The lists hold no other dead component: one pass each drops the whole tree's, however many.
   const auto dead = [](const Component* c) { return !c->alive(); };
-  std::erase_if(components_, dead);
+  DropDying();
   std::erase_if(updating_, dead);
   std::erase_if(unstarted_, dead);
   auto owned = object.DetachFromParent();  // freed here
+}
+
+void World::DropDying() {
+  // Every component is in components_, which is in creation order. Sorted the same way, the tree's
+  // components are found there by comparing addresses, from the first of them on: the list's other
+  // thousand components are not read, only moved down.
+  if (dying_.empty()) return;
+  const auto byOrder = [](const Component* a, const Component* b) { return a->order_ < b->order_; };
+  std::sort(dying_.begin(), dying_.end(), byOrder);
+  const auto first = std::lower_bound(components_.begin(), components_.end(), dying_.front(), byOrder);
+  auto kept = first;
+  size_t next = 0;
+  for (auto it = first; it != components_.end(); ++it) {
+    if (next < dying_.size() && *it == dying_[next]) {
+      ++next;
+      continue;
+    }
+    *kept++ = *it;
+  }
+  components_.erase(kept, components_.end());
+  // A component missing from its place would be left behind; none is, but the list must never keep one.
+  if (next != dying_.size()) std::erase_if(components_, [](const Component* c) { return !c->alive(); });
 }
 
 // ---- scenes ----

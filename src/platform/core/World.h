@@ -137,12 +137,15 @@ class World {
   void PerformSceneLoad(const std::string& name);
   void Wake(GameObject& root);
   void DestroyNow(GameObject& object);
+  // Takes the components in dying_ out of components_.
+  void DropDying();
   void ResumeRoutine(Running& r);
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Component*> components_;  // live components in creation order
   std::vector<Component*> updating_;    // those with frame hooks, in creation order
   std::vector<Component*> unstarted_;   // those with frame hooks that have not started yet
+  std::vector<Component*> dying_;       // the tree DestroyNow is ending, by creation order; kept for reuse
   std::vector<std::unique_ptr<Running>> routines_;
   std::vector<Handle<GameObject>> destroyQueue_;
   std::map<std::string, SceneBuilder, std::less<>> scenes_;

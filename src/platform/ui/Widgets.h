@@ -57,7 +57,7 @@ class Graphic : public Component {
   Kind kind() const { return kind_; }
 
  protected:
-  explicit Graphic(Kind kind) : Component(NoFrameHooks{}), kind_(kind) {}
+  explicit Graphic(Kind kind) : Component(NoFrameHooks{}, Drawn{}), kind_(kind) {}
 
  private:
   Kind kind_;

@@ -30,17 +30,39 @@ class Random {
   // A uniform float in [min, max].
   float RangeFloat(float min, float max);
 
-  uint64_t Next() {
-    const uint64_t result = Rotl(s_[1] * 5, 7) * 9;
-    const uint64_t t = s_[1] << 17;
-    s_[2] ^= s_[0];
-    s_[3] ^= s_[1];
-    s_[1] ^= s_[2];
-    s_[0] ^= s_[3];
-    s_[2] ^= t;
-    s_[3] = Rotl(s_[3], 45);
-    return result;
-  }
+  uint64_t Next() { return Step(s_); }
+
+  // Many draws in a row from [0, span), span at least 1: the numbers Range(0, span) would give one
+  // by one. The batch holds a copy of the generator's state and what the range needs, all in locals,
+  // so a loop of draws (a shuffle: twenty thousand) keeps them in registers and divides by nothing;
+  // the generator takes the state back when the batch ends and must not be drawn from meanwhile.
+  class Batch {
+   public:
+    Batch(Random& random, int32_t span);
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch() {
+      for (int i = 0; i < 4; ++i) random_.s_[i] = s_[i];
+    }
+
+    int32_t operator()() {
+      uint64_t r = Step(s_);
+      while (r >= limit_) r = Step(s_);
+      // r % span as an exact division by multiplication (Granlund and Montgomery, 1994, figure 4.1).
+      const uint64_t t = static_cast<uint64_t>((static_cast<Wide>(r) * magic_) >> 64);
+      const uint64_t q = (t + ((r - t) >> shift1_)) >> shift2_;
+      return static_cast<int32_t>(r - q * span_);
+    }
+
+   private:
+    Random& random_;
+    uint64_t s_[4];
+    uint64_t span_;
+    uint64_t limit_;
+    uint64_t magic_;
+    int shift1_;
+    int shift2_;
+  };
 
   // The process-wide generator the game draws from; `--seed` sets it, tests reseed it.
   static Random& Shared();
@@ -49,6 +71,17 @@ class Random {
   __extension__ typedef unsigned __int128 Wide;
 
   static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  static uint64_t Step(uint64_t (&s)[4]) {
+    const uint64_t result = Rotl(s[1] * 5, 7) * 9;
+    const uint64_t t = s[1] << 17;
+    s[2] ^= s[0];
+    s[3] ^= s[1];
+    s[1] ^= s[2];
+    s[0] ^= s[3];
+    s[2] ^= t;
+    s[3] = Rotl(s[3], 45);
+    return result;
+  }
   void Prepare(uint64_t span);
   // a % span_ by multiplications alone, from magic = 2^128 / span + 1: exactly the remainder for
   // every 64-bit a and span ("Faster Remainder by Direct Computation", Lemire, Kaser and Kurz, 2019).

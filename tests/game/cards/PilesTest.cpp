@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/cards/CardTable.h"
+#include "platform/util/Random.h"
 
 namespace cards_test {
 namespace {
@@ -198,6 +199,30 @@ TEST_F(PilesTest, ShuffleMixesOnlyThePile) {
     for (int i = c.stackCount; i < 52; ++i)
       EXPECT_TRUE(SameCard(Table()[static_cast<size_t>(i)], Numbered(i)))
           << "slot " << i << " above the pile";
+  }
+}
+
+// The rule as written: ten thousand swaps of the records themselves, each drawing its two positions
+// in turn. The shuffle must give this order, and leave the generator where this leaves it, so that a
+// seed plays the same game however the shuffle is made fast.
+TEST_F(PilesTest, ShuffleIsTenThousandSwapsOfRangeDraws) {
+  for (const int32_t stackCount : {1, 2, 3, 30, 52}) {
+    for (const uint64_t seed : {1u, 99u}) {
+      SCOPED_TRACE("pile " + std::to_string(stackCount) + " seed " + std::to_string(seed));
+      Table() = NumberedTable(52);
+      pile->stackCount = stackCount;
+      platform::Random reference(seed);
+      auto expected = Table();
+      for (int n = 0; n < 10000; ++n) {
+        const int32_t a = reference.Range(0, stackCount);
+        const int32_t b = reference.Range(0, stackCount);
+        std::swap(expected[static_cast<size_t>(a)], expected[static_cast<size_t>(b)]);
+      }
+      platform::Random::Shared().Seed(seed);
+      pile->Shuffle();
+      EXPECT_EQ(Keys(Table()), Keys(expected));
+      EXPECT_EQ(platform::Random::Shared().Next(), reference.Next()) << "the generator moved on as far";
+    }
   }
 }
 
