@@ -34,6 +34,16 @@ bool Routine(const std::string& text) {
 constexpr size_t kErrorsKept = 8;
 constexpr int kBarWidth = 50;
 
+// Where the games keep their data folder, thrown away after the run: in memory where the machine has
+// a place for it, so the leaderboard each game writes (made durable on disk by the game) costs no
+// waiting on a disk.
+std::filesystem::path ScratchRoot() {
+  std::error_code ec;
+  const std::filesystem::path memory = "/dev/shm";
+  if (std::filesystem::is_directory(memory, ec) && access(memory.c_str(), W_OK | X_OK) == 0) return memory;
+  return std::filesystem::temp_directory_path();
+}
+
 // One game from the menu to the lost-game panel, or until a level stops moving.
 GameResult PlayOne(const SimulationOptions& options) {
   GameResult result;
@@ -154,8 +164,8 @@ SimulationReport Simulate(const SimulationOptions& options) {
   SimulationReport report;
   report.options = options;
   static int runs = 0;
-  const auto folder = std::filesystem::temp_directory_path() /
-                      ("siji-simulate-" + std::to_string(getpid()) + "-" + std::to_string(++runs));
+  const auto folder =
+      ScratchRoot() / ("siji-simulate-" + std::to_string(getpid()) + "-" + std::to_string(++runs));
   std::filesystem::remove_all(folder);
   std::filesystem::create_directories(folder);
 
