@@ -1,5 +1,8 @@
 #include "play/HandPlays.h"
 
+#include <array>
+#include <bit>
+
 #include "cards/DataManager.h"
 
 ScoreTable ScoreTable::FromGame() {
@@ -15,7 +18,9 @@ ScoreTable ScoreTable::FromGame() {
   return t;
 }
 
-Play ScorePlay(std::span<const PlayCard> hand, uint32_t mask, const ScoreTable& table) {
+namespace {
+
+Play JudgedWhole(std::span<const PlayCard> hand, uint32_t mask, const ScoreTable& table) {
   std::array<PlayCard, kMaxHandCards> selected;
   size_t n = 0;
   for (size_t i = 0; i < hand.size() && n < selected.size(); ++i)
@@ -25,4 +30,106 @@ Play ScorePlay(std::span<const PlayCard> hand, uint32_t mask, const ScoreTable& 
   for (size_t k = 0; k < n; ++k)
     if (j.effective[k]) total += selected[k].chips;
   return {mask, j.suit, total * table.Mult(j.suit), static_cast<int>(n)};
+}
+
+}  // namespace
+
+Play ScorePlay(std::span<const PlayCard> hand, uint32_t mask, const ScoreTable& table) {
+  // JudgeSelection's rules, applied to the values held as bits and counts: the bot weighs tens of
+  // selections at every look at the shop, and this is several times cheaper than laying the cards out
+  // to be judged. A test holds the two to the same answer for every selection.
+  std::array<int32_t, kMaxHandCards> value{};
+  std::array<int32_t, kMaxHandCards> chips{};
+  std::array<uint8_t, kValueCount> count{};
+  uint32_t present = 0;
+  bool oneSeason = true;
+  size_t n = 0;
+  int32_t season = 0;
+  for (size_t i = 0; i < hand.size() && n < value.size(); ++i) {
+    if (!(mask & (1u << i))) continue;
+    const PlayCard& card = hand[i];
+    // The game refuses such a card; its own judgement says how.
+    if (!IsJudgeableValue(card.value)) return JudgedWhole(hand, mask, table);
+    if (n == 0) season = card.suit;
+    oneSeason = oneSeason && card.suit == season;
+    value[n] = card.value;
+    chips[n] = card.chips;
+    ++count[static_cast<size_t>(card.value)];
+    present |= 1u << static_cast<unsigned>(card.value);
+    ++n;
+  }
+  Play p{mask, Suit::None, 0, static_cast<int>(n)};
+  if (n == 0) {
+    p.points = table.Chips(Suit::None) * table.Mult(Suit::None);
+    return p;
+  }
+  // histogram[k]: values held exactly k times; highest[k]: the highest such value, -1 when none.
+  std::array<int, kMaxHandCards + 1> histogram{};
+  std::array<int32_t, kMaxHandCards + 1> highest;
+  highest.fill(-1);
+  for (uint32_t bits = present; bits; bits &= bits - 1) {
+    const auto v = static_cast<int32_t>(std::countr_zero(bits));
+    const size_t k = count[static_cast<size_t>(v)];
+    ++histogram[k];
+    highest[k] = v;  // values rise as the bits are taken
+  }
+  // Which cards count: all, those of one value, all but one value's (-1: none left out), or the first
+  // of the highest value.
+  enum class Counting { All, Value, AllBut, Highest } counting = Counting::All;
+  int32_t which = -1;
+  const bool fiveCards = n == 5;
+  const bool inARow = (present & (present >> 1) & (present >> 2) & (present >> 3)) != 0;
+  if (fiveCards && histogram[5] >= 1) {
+    p.suit = Suit::Five;
+  } else if (fiveCards && oneSeason && inARow) {
+    p.suit = Suit::SF;
+  } else if (fiveCards && histogram[3] >= 1 && histogram[2] >= 1) {
+    p.suit = Suit::FullHouse;
+  } else if (fiveCards && oneSeason) {
+    p.suit = Suit::Flush;
+  } else if (fiveCards && inARow) {
+    p.suit = Suit::Straight;
+  } else if (histogram[4] >= 1) {
+    p.suit = Suit::Four;
+    counting = Counting::Value;
+    which = highest[4];
+  } else if (histogram[3] >= 1) {
+    p.suit = Suit::Three;
+    counting = Counting::Value;
+    which = highest[3];
+  } else if (histogram[2] == 2) {
+    p.suit = Suit::TwoPair;
+    counting = Counting::AllBut;
+    which = highest[1];
+  } else if (histogram[2] >= 1) {
+    p.suit = Suit::Pair;
+    counting = Counting::Value;
+    which = highest[2];
+  } else {
+    p.suit = Suit::HighCard;
+    counting = Counting::Highest;
+  }
+  int32_t total = table.Chips(p.suit);
+  switch (counting) {
+    case Counting::All:
+      for (size_t k = 0; k < n; ++k) total += chips[k];
+      break;
+    case Counting::Value:
+      for (size_t k = 0; k < n; ++k)
+        if (value[k] == which) total += chips[k];
+      break;
+    case Counting::AllBut:
+      for (size_t k = 0; k < n; ++k)
+        if (value[k] != which) total += chips[k];
+      break;
+    case Counting::Highest: {
+      size_t best = 0;
+      for (size_t k = 1; k < n; ++k)
+        if (value[k] > value[best]) best = k;
+      total += chips[best];
+      break;
+    }
+  }
+  p.points = total * table.Mult(p.suit);
+  return p;
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <span>
 #include <vector>
 
 #include "game/RoundScoreTable.h"
@@ -31,6 +33,42 @@ TEST(ScorePlayTest, TheTypesChipsAndTheCountingCardsTimesTheMultiplier) {
     EXPECT_EQ(p.suit, c.suit) << c.what;
     EXPECT_EQ(p.points, c.points) << c.what;
     EXPECT_EQ(p.cards, CardsIn(c.mask)) << c.what;
+  }
+}
+
+// ScorePlay gives the game's judgement of every selection: its type, and the points of the cards that
+// count. Hands of few values, repeated cards and one season included, so that every rule and its
+// tie-breaks come up; cards of one value carry different chips, so which of them counts shows.
+TEST(ScorePlayTest, AgreesWithTheGamesJudgementOfEverySelection) {
+  const ScoreTable table = RoundScoreTable();
+  std::mt19937 random(5);
+  std::uniform_int_distribution<int32_t> suit(0, 3);
+  std::uniform_int_distribution<int32_t> value(0, 14);
+  std::uniform_int_distribution<int32_t> size(1, 6);
+  for (int trial = 0; trial < 2000; ++trial) {
+    const int n = size(random);
+    const int32_t lowest = value(random) % 10;
+    const int spread = 2 + trial % 6;  // few values: groups and runs; more: high cards and flushes
+    const bool oneSeason = trial % 4 == 0;
+    std::vector<PlayCard> hand;
+    for (int i = 0; i < n; ++i) {
+      const int32_t v = std::min(14, lowest + value(random) % spread);
+      hand.push_back({oneSeason ? 2 : suit(random), v, v + value(random) % 4});
+    }
+    for (uint32_t mask = 0; mask < (1u << n); ++mask) {
+      std::vector<PlayCard> selected;
+      for (int i = 0; i < n; ++i)
+        if (mask & (1u << i)) selected.push_back(hand[static_cast<size_t>(i)]);
+      const Judgement j = JudgeSelection(std::span<const PlayCard>(selected));
+      int32_t total = table.Chips(j.suit);
+      for (size_t k = 0; k < selected.size(); ++k)
+        if (j.effective[k]) total += selected[k].chips;
+      const Play p = ScorePlay(hand, mask, table);
+      ASSERT_EQ(p.suit, j.suit) << "trial " << trial << " mask " << mask;
+      ASSERT_EQ(p.points, total * table.Mult(j.suit)) << "trial " << trial << " mask " << mask;
+      ASSERT_EQ(p.cards, static_cast<int>(selected.size()));
+      ASSERT_EQ(p.mask, mask);
+    }
   }
 }
 
