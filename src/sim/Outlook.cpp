@@ -22,6 +22,18 @@ constexpr double kAverageChips = 95.0 / 13;  // base chips of a card of unknown 
 // A hand still to be found is never as sure as one already held, however good its odds.
 constexpr double kUnfound = 0.9;
 
+// A card's chips by its value, as the game counts them, read from a table: the judging asks it for
+// every value of every run and group it weighs.
+const std::array<int32_t, kValues> kBaseChips = [] {
+  std::array<int32_t, kValues> chips{};
+  for (int v = 0; v < kValues; ++v) chips[static_cast<size_t>(v)] = Poker::BaseChips(v);
+  return chips;
+}();
+
+int32_t BaseChips(int v) {
+  return kBaseChips[static_cast<size_t>(v)];
+}
+
 // The hand's cards sorted into what the hand types ask for; chips highest first.
 struct Tally {
   struct Group {
@@ -136,7 +148,7 @@ class Judging {
         } else {
           if (missing < kMostMissing + 1) pool[missing] = pile_.ofValue[static_cast<size_t>(v)];
           ++missing;
-          chips += Poker::BaseChips(v);
+          chips += BaseChips(v);
         }
       }
       if (missing > kMostMissing) continue;
@@ -173,7 +185,7 @@ class Judging {
         if (missing <= kMostMissing)
           pool[missing] = pile_.card[static_cast<size_t>(s)][static_cast<size_t>(v)];
         if (++missing > kMostMissing) return;
-        chips += Poker::BaseChips(v);
+        chips += BaseChips(v);
       }
     }
     int32_t fifth = -1;
@@ -218,7 +230,7 @@ class Judging {
     int pool[kMostMissing];
     for (int i = 0; i < std::min(missing, kMostMissing); ++i)
       pool[i] = pile_.ofValue[static_cast<size_t>(v)] - i;
-    Consider(s, g.Top(size) + missing * Poker::BaseChips(v), missing, pool);
+    Consider(s, g.Top(size) + missing * BaseChips(v), missing, pool);
   }
 
   void Two(Suit s, int v, int sizeV, int w, int sizeW) {
@@ -232,8 +244,7 @@ class Judging {
     int k = 0;
     for (int i = 0; i < lackA; ++i) pool[k++] = pile_.ofValue[static_cast<size_t>(v)] - i;
     for (int i = 0; i < lackB; ++i) pool[k++] = pile_.ofValue[static_cast<size_t>(w)] - i;
-    const double chips =
-        a.Top(sizeV) + lackA * Poker::BaseChips(v) + b.Top(sizeW) + lackB * Poker::BaseChips(w);
+    const double chips = a.Top(sizeV) + lackA * BaseChips(v) + b.Top(sizeW) + lackB * BaseChips(w);
     Consider(s, chips, missing, pool);
   }
 
@@ -267,6 +278,8 @@ void Pile::Add(int32_t suit, int32_t value) {
 
 void Prospects::Use(const Pile& pile) {
   pile_ = &pile;
+  if (round_ > 0 && pile == last_) return;
+  last_ = pile;
   ++round_;
 }
 

@@ -21,13 +21,16 @@ struct Pile {
 
   // A card of (suit, value) lies in the pile; cards outside the tables are not counted.
   void Add(int32_t suit, int32_t value);
+
+  bool operator==(const Pile&) const = default;
 };
 
 // The chances of finding cards in fresh offers from a pile. The shop weighs many purchases against
 // the same pile and a few amounts of money, so each chance is worked out once per pile.
 class Prospects {
  public:
-  // Starts over for `pile`, which must outlive the calls that follow.
+  // Starts over for `pile`, which must outlive the calls that follow; the chances already worked out
+  // are kept when it holds the same cards as the last (a fresh offer gives back what it takes).
   void Use(const Pile& pile);
   const Pile& pile() const { return *pile_; }
 
@@ -38,6 +41,7 @@ class Prospects {
   static constexpr int kMostOffers = 200;
   static constexpr int kPools = 64;
   const Pile* pile_ = nullptr;
+  Pile last_;  // the cards of the pile the chances are worked out for
   uint32_t round_ = 0;
   std::vector<double> chance_ = std::vector<double>(size_t{kMostOffers + 1} * kPools);
   std::vector<uint32_t> worked_ = std::vector<uint32_t>(size_t{kMostOffers + 1} * kPools);  // in round
