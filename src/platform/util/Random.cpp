@@ -29,12 +29,12 @@ Random::Batch::Batch(Random& random, int32_t span)
     : random_(random), span_(static_cast<uint64_t>(span > 0 ? span : 1)) {
   for (int i = 0; i < 4; ++i) s_[i] = random.s_[i];
   limit_ = UINT64_MAX - (UINT64_MAX % span_);
-  // With l = ceil(log2 span): magic = 2^64 (2^l - span) / span + 1, shifts min(l, 1) and max(l - 1, 0);
-  // exact for every 64-bit dividend.
-  const int l = span_ == 1 ? 0 : 64 - __builtin_clzll(span_ - 1);
+  // With l = ceil(log2 span): magic = 2^64 (2^l - span) / span + 1, shifts 1 and l - 1; exact for
+  // every 64-bit dividend and every span from two on.
+  const int l = span_ == 1 ? 1 : 64 - __builtin_clzll(span_ - 1);
   magic_ = static_cast<uint64_t>(((static_cast<Wide>((uint64_t{1} << l) - span_)) << 64) / span_ + 1);
-  shift1_ = l < 1 ? l : 1;
-  shift2_ = l > 1 ? l - 1 : 0;
+  shift_ = l - 1;
+  mask_ = span_ == 1 ? 0 : ~uint64_t{0};
 }
 
 float Random::RangeFloat(float min, float max) {

@@ -50,8 +50,8 @@ class Random {
       while (r >= limit_) r = Step(s_);
       // r % span as an exact division by multiplication (Granlund and Montgomery, 1994, figure 4.1).
       const uint64_t t = static_cast<uint64_t>((static_cast<Wide>(r) * magic_) >> 64);
-      const uint64_t q = (t + ((r - t) >> shift1_)) >> shift2_;
-      return static_cast<int32_t>(r - q * span_);
+      const uint64_t q = (t + ((r - t) >> 1)) >> shift_;
+      return static_cast<int32_t>((r - q * span_) & mask_);
     }
 
    private:
@@ -60,8 +60,8 @@ class Random {
     uint64_t span_;
     uint64_t limit_;
     uint64_t magic_;
-    int shift1_;
-    int shift2_;
+    int shift_;
+    uint64_t mask_;  // a span of one has every remainder 0
   };
 
   // The process-wide generator the game draws from; `--seed` sets it, tests reseed it.
