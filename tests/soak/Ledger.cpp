@@ -83,14 +83,15 @@ void Ledger::Bind() {
 
 std::vector<std::string> Ledger::Check(bool afterFrame) {
   std::vector<std::string> out;
-  // A scene loaded again: its parts are new and start with its next frame.
+  // A scene loaded again: its parts are new and start with its next frame, and are read from then.
   if (!flow_ || !stack_ || !panel_) {
     Bind();
     settling_ = true;
+    return out;
   }
   // A part the flow could not bind is reported by the game's own error line.
-  if (!flow_ || !stack_ || !panel_ || !flow_->cardTable || !flow_->settleTable || !flow_->shangdian ||
-      !flow_->paishengjiPanel || !flow_->qipaidui)
+  if (!flow_->cardTable || !flow_->settleTable || !flow_->shangdian || !flow_->paishengjiPanel ||
+      !flow_->qipaidui)
     return out;
   if (settling_) {
     if (!afterFrame) return out;

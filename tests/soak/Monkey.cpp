@@ -47,6 +47,8 @@ void Monkey::NextPace() {
   const uint32_t r = Below(100);
   pace_ = r < 25 ? Pace::EveryFrame : r < 65 ? Pace::Brisk : r < 92 ? Pace::Patient : Pace::Double;
   paceLeft_ = 3 + static_cast<int>(Below(25));
+  const uint32_t i = Below(100);
+  intent_ = i < 35 ? Intent::Wander : i < 70 ? Intent::Keen : Intent::Onward;
 }
 
 void Monkey::NewWorld() {
@@ -80,9 +82,11 @@ int Monkey::Due(bool quiet) {
 
 bool Monkey::Act(platform::World& world, platform::PointerInput& pointer, uint64_t frame, bool focus) {
   const Reach reach(world);
+  focus = focus || intent_ != Intent::Wander;
   std::vector<const Target*> buttons, cards;
   for (const Target& t : reach.Tappable()) {
     if (focus && t.aside) continue;
+    if (intent_ == Intent::Onward && !t.card && !t.forward) continue;
     (t.card ? cards : buttons).push_back(&t);
   }
   Action action;

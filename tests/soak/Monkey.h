@@ -30,7 +30,9 @@ std::string Describe(const Action& action);
 // active and interactable; a card), move the pointer onto a card or off the canvas, or tap at
 // random. Its pace changes now and then: every frame for a while, every few frames, only once
 // nothing moves, or twice between two frames, so actions land both where a player waits for the
-// game and in the middle of its movements.
+// game and in the middle of its movements. Its intent changes with its pace: it wanders over
+// everything, keeps to the game, or keeps to what takes the game straight on (so its games reach
+// the later levels, the lost game and the new game after it).
 class Monkey {
  public:
   explicit Monkey(uint64_t seed);
@@ -58,6 +60,10 @@ class Monkey {
   Pace pace_ = Pace::Brisk;
   int paceLeft_ = 0;  // actions before the pace changes
   int wait_ = 0;      // frames before the next action
+  // What it taps for this pace: anything; nothing beside the game; or cards and what takes the game
+  // straight on, as a player keen to go on.
+  enum class Intent { Wander, Keen, Onward };
+  Intent intent_ = Intent::Wander;
   std::deque<Action> recent_;
 };
 

@@ -25,6 +25,23 @@ bool Aside(std::string_view handler) {
   return false;
 }
 
+bool Forward(std::string_view handler) {
+  static constexpr std::array<std::string_view, 11> kForward = {"MenuCanvas.OnClickStart",
+                                                                "Shangdian.OnClickEndBuy",
+                                                                "Poker.OnClickBuy",
+                                                                "PokerTable.OnClickPlay",
+                                                                "Poker.OnClickUpgrande",
+                                                                "JiesuanWin.OnClickNext",
+                                                                "UIPayout.OnClickCashout",
+                                                                "JiesuanLoss.OnClickRestart",
+                                                                "GonggongTanchuang_isLook.OnClickQueding",
+                                                                "JiesuanLoss.OnClickTuichu",
+                                                                "GonggongTanchuang.OnClickQueding"};
+  for (std::string_view f : kForward)
+    if (handler == f) return true;
+  return false;
+}
+
 // The component that takes taps on `o`, if it takes them now.
 platform::Component* TapHandler(const platform::GameObject& o) {
   for (const auto& c : o.components())
@@ -58,6 +75,7 @@ Reach::Reach(const platform::World& world) {
       if (const auto* button = c.object->GetComponent<platform::Button>()) {
         if (!button->listeners().empty()) target.handler = button->listeners().front().name;
         target.aside = Aside(target.handler);
+        target.forward = Forward(target.handler);
       } else {
         target.aside = !target.card;  // the settings' slider and toggle
       }

@@ -21,6 +21,9 @@ struct Target {
   // Opens something beside the game (help, settings, the hand-type table) or changes a setting;
   // closing one of them again is a way back to the game and does not count.
   bool aside = false;
+  // Takes a game straight on to its next step: starts it, ends the shopping, buys, plays, upgrades,
+  // goes to the next level, cashes out, or leads from a lost game to the next one.
+  bool forward = false;
 };
 
 // The canvas as the pointer sees it at one moment: every rectangle that catches the pointer, in

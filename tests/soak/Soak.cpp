@@ -89,6 +89,7 @@ class SeedRun {
       }
       world->Step(options_.frameTime);
       ++frame_;
+      if (options_.afterFrame) options_.afterFrame(*world, seed_, frame_);
       ++watched_;
       std::vector<std::string> broken = ledger_.Check(true);
       if (auto stall = watch_.AfterFrame(*world)) broken.push_back(*stall);
@@ -98,7 +99,7 @@ class SeedRun {
         const int32_t now = flow->jifenPanel->HurdleIndex;
         if (now > level) report_.levelsWon += static_cast<uint64_t>(now - level);
         level = now;
-        if (pile && !(pile == flow->stack)) ++report_.restarts;
+        if (pile.raw() && !(pile == flow->stack)) ++report_.restarts;
         pile = flow->stack;
       }
     }
