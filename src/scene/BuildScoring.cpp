@@ -1,3 +1,6 @@
+#include <string>
+#include <utility>
+
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
 #include "play/PokerTable.h"
@@ -16,6 +19,18 @@ platform::Handle<platform::Text> Label(platform::GameObject& parent, const char*
                                        platform::Vec2 size, const char* text, int fontSize,
                                        platform::Color color) {
   return kit::AddText(kit::Place(parent, name, at, size), text, fontSize, color).handle<platform::Text>();
+}
+
+// Wires a button of this scene to the display. A scene loaded again brings its own display, which
+// holds this scene's parts until its first frame and then gives way to the display that lives on,
+// having handed them over: the press goes to whichever of the two holds them.
+void OnDisplayClick(platform::Button& button, platform::Handle<UIPanel> display, void (UIPanel::*method)(),
+                    std::string name) {
+  button.AddListener(std::move(name), [display, method] {
+    UIPanel* target = display.get();
+    if (!target) target = UIPanel::Instance().get();
+    if (target) (target->*method)();
+  });
 }
 
 }  // namespace
@@ -47,10 +62,10 @@ void BuildScoring(MainSceneParts& parts) {
   panel.money = Label(strip, "Money", {125, -60}, {260, 60}, "$10/20", 42, kGold);
 
   platform::Button& info = kit::AddButton(strip, "Info", {415, 52}, {190, 92}, "牌型", "ui/button_alt");
-  platform::OnClick(info, parts.uiPanel, &UIPanel::OnClickInfo, "UIPanel.OnClickInfo");
+  OnDisplayClick(info, parts.uiPanel, &UIPanel::OnClickInfo, "UIPanel.OnClickInfo");
   LockControl(info, [hand = parts.pokerTable] { return hand->CanAct(); });
   platform::Button& exit = kit::AddButton(strip, "Exit", {415, -56}, {190, 92}, "设置", "ui/button_alt");
-  platform::OnClick(exit, parts.uiPanel, &UIPanel::OnClickExit, "UIPanel.OnClickExit");
+  OnDisplayClick(exit, parts.uiPanel, &UIPanel::OnClickExit, "UIPanel.OnClickExit");
 
   panel.outPosition = HandPoint(kOffTable);
   panel.pokerTable = parts.pokerTable;
