@@ -124,6 +124,14 @@ void PokerTable::OnClickPlay() {
 
 void PokerTable::OnClickDiscard() {
   if (!CanAct()) return;
+  // Before the level's play the last cards stay: a hand thrown away whole could never be played.
+  const bool playToCome = ChupaiButton && ChupaiButton->gameObject().activeSelf();
+  if (playToCome && !handCards.empty() &&
+      std::all_of(handCards.begin(), handCards.end(),
+                  [](const platform::Handle<Poker>& c) { return c->isSelected; })) {
+    shoupaiText->ShowPopup("至少需要出一张牌！");
+    return;
+  }
   if (!UIPanel::Instance()->CostDiscardTimes()) return;
   std::vector<platform::Handle<Poker>> leaving;
   Tools::Elements moving;
