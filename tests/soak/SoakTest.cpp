@@ -24,16 +24,16 @@ TEST_F(Soak, RandomPlayKeepsTheBooksAndNeverStops) {
   log.reset();
   soak::Options options;
   const uint64_t first = FromEnvironment("SIJI_SOAK_FIRST_SEED", 1);
-  const uint64_t seeds = FromEnvironment("SIJI_SOAK_SEEDS", 3);
+  const uint64_t seeds = FromEnvironment("SIJI_SOAK_SEEDS", 4);
   options.seeds.clear();
   for (uint64_t s = first; s < first + seeds; ++s) options.seeds.push_back(s);
-  options.frames = FromEnvironment("SIJI_SOAK_FRAMES", 4000);
+  options.frames = FromEnvironment("SIJI_SOAK_FRAMES", 5000);
   options.dataRoot = scratch / "data";
   options.expectedError = IsRoutineError;
   const soak::Report report = soak::Run(options);
   const std::string text = soak::Format(report, FromEnvironment("SIJI_SOAK_EVERY_FAILURE", 0) != 0);
   std::cout << text << std::flush;
-  EXPECT_EQ(report.failureCount, 0u) << text;
+  EXPECT_EQ(report.failureCount, 0u) << "the report above shows them";
   EXPECT_EQ(report.frames, seeds * options.frames);
   EXPECT_GT(report.actions, report.frames / 20);
 }
