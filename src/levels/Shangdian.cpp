@@ -135,6 +135,9 @@ void Shangdian::OnClickEndBuy() {
 void Shangdian::CloseIsShop() {
   isShopOpen = !isShopOpen;
   gameObject().SetActive(isShopOpen);
+  // A hand card is sold only here: a selected card's sell button goes and comes with the shop.
+  for (const auto& card : pokerTable->handCards)
+    if (card) card->ButtonSell->SetActive(isShopOpen && card->isSelected);
 }
 
 void Shangdian::Describe(nlohmann::json& fields) const {

@@ -68,6 +68,7 @@ void PokerTable::AddPoker(platform::Handle<Poker> poker) {
 }
 
 void PokerTable::SellPoker(platform::Handle<Poker> poker) {
+  if (!UIPanel::Instance()->shangdian->isShopOpen) return;  // a press that came as the shop closed
   const auto it = std::find(handCards.begin(), handCards.end(), poker);
   if (it == handCards.end()) return;
   Poker& card = **it;
