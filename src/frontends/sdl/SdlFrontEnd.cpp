@@ -19,6 +19,7 @@
 #include "frontends/sdl/FontLocator.h"
 #include "frontends/sdl/Painter.h"
 #include "frontends/sdl/PictureCache.h"
+#include "frontends/sdl/Prefault.h"
 #include "frontends/sdl/SdlAudio.h"
 #include "platform/core/World.h"
 #include "platform/util/Log.h"
@@ -72,21 +73,26 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
   fe->sound_ = sound.get();
   world.SetAudioBackend(std::move(sound));
   fe->session_->image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-  SpriteCache::Ahead ahead;
-  if (!fe->config_.scene.empty()) {
+  // The scene is built, and the first frame's pictures started, while the window system starts,
+  // which is mostly waiting on the display server. Nothing there touches the window system: the
+  // game's code knows nothing of SDL, and the sound back end stays silent until the first frame.
+  // The window's size, unless the screen is dense, and the software renderer if it is asked for.
+  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
+  const bool software = driver && std::string_view(driver) == "software";
+  auto prepared = std::async(std::launch::async, [&world, fe = fe.get(), software, kept] {
+    if (fe->config_.scene.empty()) return SpriteCache::Ahead();
     world.LoadSceneNow(fe->config_.scene);
-    // The window's size, unless the screen is dense, and the software renderer if it is asked for.
-    const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-    const bool software = driver && std::string_view(driver) == "software";
     platform::DrawList first;
     first.Build(world);
     const auto wanted = Painter::FirstPictures(
         first.commands(), Viewport::Fit(fe->config_.windowWidth, fe->config_.windowHeight));
     const std::optional<PictureCache> pictures =
         kept ? std::optional(PictureCache(*kept / "pictures")) : std::nullopt;
-    ahead = SpriteCache::Ahead(wanted, software, pictures ? &*pictures : nullptr);
-  }
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    return SpriteCache::Ahead(wanted, software, pictures ? &*pictures : nullptr);
+  });
+  const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  SpriteCache::Ahead ahead = prepared.get();  // the world is the caller's again
+  if (!started) {
     error = std::string("无法打开窗口 (cannot start the video system): ") + SDL_GetError();
     return nullptr;
   }
@@ -108,6 +114,12 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(fe->renderer_.get(), SDL_BLENDMODE_BLEND);
+  // The software renderer draws into the window's own picture, fresh memory: made resident while
+  // the first frame's texts and textures are prepared.
+  SDL_RendererInfo info{};
+  if (SDL_GetRendererInfo(fe->renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
+    if (SDL_Surface* picture = SDL_GetWindowSurface(fe->window_.get()))
+      fe->warming_ = PrefaultLater(picture->pixels, static_cast<size_t>(picture->pitch) * picture->h);
 
   fe->painter_ = std::make_unique<Painter>(fe->renderer_.get(), fe->session_->ttf ? font.get() : std::nullopt,
                                            std::move(ahead));

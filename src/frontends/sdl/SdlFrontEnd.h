@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -127,6 +128,7 @@ class SdlFrontEnd {
   std::unique_ptr<Session> session_;  // SDL, SDL_image and SDL_ttf, shut down last
   WindowPtr window_;
   RendererPtr renderer_;
+  std::future<void> warming_;  // the window's picture made resident (see PrefaultLater)
   std::unique_ptr<Painter> painter_;
   platform::DrawList drawList_;
   platform::DrawSnapshot shown_;  // what the window shows, as of the last Tick that presented
