@@ -45,7 +45,10 @@ if "$exe" --help 2>&1 | grep -q -- '--simulate'; then
 fi
 
 echo "the window, under Xvfb..." >&2
-xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --window "$out"
+# -noreset: an X server whose last client leaves resets itself, and the next client's connection
+# waits for that (25 ms here). Every measured start follows one that just quit, which no desktop
+# does to a starting game: its server runs on with its other clients.
+xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" --window "$out"
 
 # The value after `key` in a result file; empty when missing.
 value() { [ -f "$out/$1" ] && awk -v k="$2" -v pick="${3:-}" \
