@@ -73,10 +73,10 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
   fe->sound_ = sound.get();
   world.SetAudioBackend(std::move(sound));
   fe->session_->image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-  // The scene is built, and the first frame's pictures started, while the window system starts,
-  // which is mostly waiting on the display server. Nothing there touches the window system: the
-  // game's code knows nothing of SDL, and the sound back end stays silent until the first frame.
-  // The window's size, unless the screen is dense, and the software renderer if it is asked for.
+  // The scene is built, and the first frame's pictures started, on another thread while this one
+  // starts the window system, which is mostly waiting on the display server. Nothing there touches
+  // the window system: the game's code knows nothing of SDL, and the sound back end stays silent
+  // until the first frame. The pictures are made for the software renderer if it is asked for.
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool software = driver && std::string_view(driver) == "software";
   auto prepared = std::async(std::launch::async, [&world, fe = fe.get(), software, kept] {
@@ -84,6 +84,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
     world.LoadSceneNow(fe->config_.scene);
     platform::DrawList first;
     first.Build(world);
+    // At the window's size, unless the screen is dense.
     const auto wanted = Painter::FirstPictures(
         first.commands(), Viewport::Fit(fe->config_.windowWidth, fe->config_.windowHeight));
     const std::optional<PictureCache> pictures =
