@@ -12,15 +12,19 @@ void GonggongTanchuang_isLook::Awake() {
   dHeight = 1120;
 }
 
+bool GonggongTanchuang_isLook::CanAnswer() const {
+  return dHeight < 0 && AtRest();
+}
+
 void GonggongTanchuang_isLook::OnClickQueding() {
-  if (!AtRest()) return;
+  if (!CanAnswer()) return;
   ads->playVideo();
   MovePanel();
   PlayButtonClick();
 }
 
 void GonggongTanchuang_isLook::OnClickQuxiao() {
-  if (!AtRest()) return;
+  if (!CanAnswer()) return;
   MovePanel();
   PlayButtonClick();
 }

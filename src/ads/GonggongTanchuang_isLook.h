@@ -19,8 +19,9 @@ class GonggongTanchuang_isLook : public platform::Component {
   platform::Handle<platform::Button> Quxiao;       // cancel
   float dHeight = 0;                               // 1120 once created
 
-  // Both answers act only while the game is at rest (AtRest), so that a second press as the popup
-  // slides out neither brings it back nor asks for a second video.
+  // Whether its answers act: the popup is in (its offset negative) and the game at rest, so that a
+  // second press as the popup slides out neither brings it back nor asks for a second video.
+  bool CanAnswer() const;
   void OnClickQueding();
   void OnClickQuxiao();
   // Virtual so that the lost-game panel's tests can stand in.

@@ -28,14 +28,18 @@ void JiesuanLoss::MovePanel() {
   SlidePanel(rtf, SlideDirection::Right, dHeight);
 }
 
+bool JiesuanLoss::CanUse() const {
+  return dHeight < 0 && AtRest();
+}
+
 void JiesuanLoss::OnClickRestart() {
-  if (!AtRest()) return;
+  if (!CanUse()) return;
   GonggongTanchuang_isLook->MovePanel();
   PlayButtonClick();
 }
 
 void JiesuanLoss::OnClickTuichu() {
-  if (!AtRest()) return;
+  if (!CanUse()) return;
   GonggongTanchuang->MovePanel();
   PlayButtonClick();
 }
@@ -45,7 +49,7 @@ void JiesuanLoss::TuichuGame() {
 }
 
 void JiesuanLoss::OnClickRank() {
-  if (!AtRest()) return;
+  if (!CanUse()) return;
   rank->SetActive(true);
   MovePanel();
   PlayButtonClick();

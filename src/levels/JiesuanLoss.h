@@ -32,8 +32,11 @@ class JiesuanLoss : public platform::Component {
   // Virtual so that the flow's tests can stand in.
   virtual void JiesuanToJifen();
   virtual void MovePanel();
-  // The three buttons act only while the game is at rest (AtRest): each slides a popup or the panel
-  // itself, and a second press during that slide would turn it round.
+  // Whether its three buttons act: the panel is in (its offset negative) and the game at rest. Each
+  // slides a popup or the panel itself: a second press during that slide would turn it round, and a
+  // press while the panel is out, during a level, would slide a popup whose end takes the level's
+  // completions.
+  bool CanUse() const;
   void OnClickRestart();
   // Slides the quit confirmation in, or (from its confirm) back out.
   void OnClickTuichu();

@@ -7,6 +7,7 @@
 #include "cards/Qipaidui.h"
 #include "cards/Stack.h"
 #include "flow/FlowManager.h"
+#include "levels/UIPayout.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
@@ -120,8 +121,12 @@ void Shangdian::OnClickShuangxin() {
   PlayButtonClick();
 }
 
+bool Shangdian::CanEndBuying() const {
+  return AtRest() && !(payout && payout->IsUp());
+}
+
 void Shangdian::OnClickEndBuy() {
-  if (!AtRest()) return;
+  if (!CanEndBuying()) return;
   if (pokerTable->havingCount == 0) {
     shangdianText->ShowPopup(kNeedHandCard);
     return;

@@ -15,6 +15,7 @@ class Poker;
 class Qipaidui;
 class Stack;
 class TextPupText;
+class UIPayout;
 
 // The shop: up to three cards dealt from the draw pile, bought into the hand. The player can also
 // pay to replace the offer, and ends shopping to play. Its object is shown exactly while it is open.
@@ -33,6 +34,7 @@ class Shangdian : public platform::Component {
   bool isShopOpen = true;
   int32_t shuangxinNum = 1;  // the price of a fresh offer
   std::vector<platform::Handle<Poker>> shangdianCards;
+  platform::Handle<UIPayout> payout;  // the cash-out panel, opened from the shop
 
   // Deals the display full from the draw pile. Virtual so that the flow's tests can stand in.
   virtual void DrawCards();
@@ -48,7 +50,9 @@ class Shangdian : public platform::Component {
   // would be paid for and never dealt.
   void OnClickShuangxin();
   // Closes the shop and goes over to play; not while the offer is still dealt, whose movement would
-  // then end under the play's and take its completion.
+  // then end under the play's and take its completion, nor while the cash-out panel is up, whose
+  // shade covers the button: the panel would stay up over the level, its cash-out out of reach.
+  bool CanEndBuying() const;
   void OnClickEndBuy();
   // Opens a closed shop and closes an open one.
   void CloseIsShop();

@@ -5,6 +5,7 @@
 #include "levels/Jifen.h"
 #include "levels/UIPayout.h"
 #include "platform/core/GameObject.h"
+#include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
 #include "presentation/Tools.h"
 
@@ -19,7 +20,7 @@ bool AnyMovement() {
 
 bool Tixian::Usable() const {
   // Asked every frame, so a missing panel makes it unusable rather than an error each frame.
-  return jifen && payout && usedInLevel != jifen->HurdleIndex && payout->height > 0 && !AnyMovement();
+  return jifen && payout && usedInLevel != jifen->HurdleIndex && payout->height > 0 && AtRest();
 }
 
 void Tixian::Update(float /*deltaTime*/) {

@@ -11,9 +11,10 @@ class Jifen;
 
 // The shop's "提现" control, which opens the cash-out panel. Each opening adds the plays left to
 // the panel's running amount and each cash-out pays all of it, so the control works once per level
-// (it comes back when the level number next rises), only while the panel is down, and only while no
-// movement runs: the panel's follow-up steps hang on the tween's shared completion, so its own
-// slide must be the next movement to finish. The panel's cash-out button waits for the same quiet.
+// (it comes back when the level number next rises), only while the panel is down, and only while the
+// game is at rest: the panel's follow-up steps hang on the tween's shared completion, so its own
+// slide must be the next movement to finish. The panel's cash-out button waits for its movements
+// too; its handler also checks that the panel is up in the shop (UIPayout::CanCashOut).
 class Tixian : public platform::Component {
  public:
   platform::Handle<UIPayout> payout;

@@ -5,8 +5,10 @@
 #include <string>
 
 #include "flow/FlowManager.h"
+#include "levels/Shangdian.h"
 #include "play/PokerTable.h"
 #include "play/UIPanel.h"
+#include "presentation/AtRest.h"
 #include "presentation/SlidingPanel.h"
 #include "presentation/Tools.h"
 
@@ -53,7 +55,13 @@ void UIPayout::ShowLeftTimes() {
   timesPanel->SetActive(true);
 }
 
+bool UIPayout::CanCashOut() const {
+  const Shangdian* shop = UIPanel::Instance()->shangdian.get();
+  return IsUp() && AtRest() && shop && shop->isShopOpen;
+}
+
 void UIPayout::OnClickCashout() {
+  if (!CanCashOut()) return;
   const auto display = UIPanel::Instance();
   display->ChangeMoney(money_value);
   display->Clear();

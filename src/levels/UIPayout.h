@@ -26,6 +26,13 @@ class UIPayout : public platform::Component {
   // Slides the panel up (then fills it) or down (then clears the played cards and asks for Shop).
   void SwitchSettle();
   void ShowLeftTimes();
+  // Whether the panel is up, or on its way up or down.
+  bool IsUp() const { return height < 0; }
+  // Whether the cash-out button acts: the panel is up, the game at rest and the shop open. Its button
+  // stays shown once the panel has first opened, down or up; a cash-out with the panel down would pay
+  // again, and one outside the shop would clear a play's cards off the table under its scoring and
+  // then request the shop's state in the middle of the level.
+  bool CanCashOut() const;
   void OnClickCashout();
   void ToShopState();
 

@@ -83,9 +83,7 @@ void PokerTable::SellPoker(platform::Handle<Poker> poker) {
 }
 
 bool PokerTable::TakesTaps() const {
-  // A hand without a played-cards area has no play under way.
-  const SettleTable* table = settleTable.get();
-  return AtRest() && (!table || table->pokers.empty());
+  return AtRest();
 }
 
 bool PokerTable::CanAct() const {

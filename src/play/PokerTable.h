@@ -55,8 +55,9 @@ class PokerTable : public platform::Component {
   // Credits the buy price less 1 (not the price shown on the card) and puts the record on the
   // discard pile; a card not in the hand is left alone.
   void SellPoker(platform::Handle<Poker> poker);
-  // Whether the hand takes taps now: the game at rest and no play on the table. A tap judges the
-  // selection again, which would change the chips and multiplier a play is being scored with.
+  // Whether the hand takes taps now: the game at rest (AtRest), which it is not while a play is on
+  // the table. A tap judges the selection again, which would change the chips and multiplier a play
+  // is being scored with.
   bool TakesTaps() const;
   // Whether the play, discard and sort buttons act now: as for taps, and the level is in the shop or
   // waits for its play. Each starts a movement, and between a play and the next shop a discard's

@@ -16,14 +16,18 @@ void GonggongTanchuang::MovePanel() {
   SlidePanel(ggtf, SlideDirection::Right, dHeight);
 }
 
+bool GonggongTanchuang::CanAnswer() const {
+  return dHeight < 0 && AtRest();
+}
+
 void GonggongTanchuang::OnClickQueding() {
-  if (!AtRest()) return;
+  if (!CanAnswer()) return;
   JiesuanLoss->OnClickTuichu();
   PlayButtonClick();
 }
 
 void GonggongTanchuang::OnClickQuxiao() {
-  if (!AtRest()) return;
+  if (!CanAnswer()) return;
   MovePanel();
   PlayButtonClick();
 }

@@ -17,8 +17,9 @@ class GonggongTanchuang : public platform::Component {
   float dHeight = 0;                               // 1120 once created
 
   void MovePanel();
-  // Both answers act only while the game is at rest (AtRest), so that a second press as the popup
-  // slides out does not bring it back.
+  // Whether its answers act: the popup is in (its offset negative) and the game at rest, so that a
+  // second press as the popup slides out does not bring it back.
+  bool CanAnswer() const;
   // Confirm: the lost-game panel's quit action slides the popup back out; the scene then quits.
   void OnClickQueding();
   // Cancel: slides the popup back out.

@@ -15,8 +15,12 @@ void HelpPanel::MovePanel() {
   SlidePanel(rtf, SlideDirection::Left, dHeight);
 }
 
+bool HelpPanel::CanClose() const {
+  return dHeight < 0 && AtRest();
+}
+
 void HelpPanel::OnClickClose() {
-  if (!AtRest()) return;
+  if (!CanClose()) return;
   MovePanel();
   PlayButtonClick();
 }

@@ -14,8 +14,9 @@ class HelpPanel : public platform::Component {
 
   // Slides the panel in, or back out. Virtual so that the menu's tests can stand in.
   virtual void MovePanel();
-  // Slides the panel back out; only while the game is at rest (AtRest), so that a second press as
-  // it leaves does not bring it back.
+  // Whether the back button acts: the panel is in (its offset negative) and the game at rest, so
+  // that a second press as it leaves does not bring it back.
+  bool CanClose() const;
   void OnClickClose();
 
   void Describe(nlohmann::json& fields) const override;

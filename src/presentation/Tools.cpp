@@ -44,6 +44,22 @@ void Tools::Move(Elements rtf, Targets endPos, int32_t times, State state) {
   StartCoroutine(Moving(std::move(rtf), std::move(endPos), times, state));
 }
 
+void Tools::OnEnable() {
+  world().sceneLoaded.Subscribe<&Tools::OnSceneLoaded>(*this);
+}
+
+void Tools::OnDisable() {
+  world().sceneLoaded.Unsubscribe<&Tools::OnSceneLoaded>(*this);
+}
+
+void Tools::OnSceneLoaded(const platform::SceneInfo& /*scene*/, platform::LoadSceneMode /*mode*/) {
+  if (running_->empty()) return;
+  StopAllCoroutines();
+  running_->clear();
+  duringMove.Clear();
+  afterMove.Clear();
+}
+
 bool Tools::IsMoving(const platform::RectTransform& element) const {
   for (const Elements* elements : *running_)
     for (const auto& e : *elements)

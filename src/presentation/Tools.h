@@ -9,6 +9,7 @@
 #include "platform/core/Event.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
+#include "platform/core/World.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/RectTransform.h"
 
@@ -50,7 +51,17 @@ class Tools : public MonoSingleton<Tools> {
   // included. What would destroy or move the element waits for that.
   bool IsMoving(const platform::RectTransform& element) const;
 
+  // A scene load ends every movement under way and empties the two shared events: what moved, and
+  // most of what waited for it, belonged to the scene that went. Left running, a movement would
+  // reach its destroyed elements, and its request or a survivor's handler (the scoring display's
+  // total) would reach into the new game.
+  void OnSceneLoaded(const platform::SceneInfo& scene, platform::LoadSceneMode mode);
+
   void Describe(nlohmann::json& fields) const override;
+
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
 
  private:
   // The element lists of the movements under way. Shared with the running routines, which may

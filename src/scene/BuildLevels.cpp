@@ -5,7 +5,6 @@
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
-#include "presentation/AtRest.h"
 #include "presentation/ControlLock.h"
 #include "presentation/UIManager.h"
 #include "scene/MainSceneParts.h"
@@ -118,16 +117,16 @@ void BuildLostPanel(MainSceneParts& parts) {
 
   platform::Button& restart = kit::AddButton(panel, "Restart", {0, 5}, {560, 140}, "看视频重新开始");
   platform::OnClick(restart, parts.jiesuanLoss, &JiesuanLoss::OnClickRestart, "JiesuanLoss.OnClickRestart");
-  LockControl(restart, AtRest);
+  LockControl(restart, [loss = parts.jiesuanLoss] { return loss->CanUse(); });
   loss.RestartButton = restart.handle<platform::Button>();
   platform::Button& rank = kit::AddButton(panel, "Rank", {0, -160}, {560, 140}, "排行榜", "ui/button_alt");
   platform::OnClick(rank, parts.jiesuanLoss, &JiesuanLoss::OnClickRank, "JiesuanLoss.OnClickRank");
-  LockControl(rank, AtRest);
+  LockControl(rank, [loss = parts.jiesuanLoss] { return loss->CanUse(); });
   loss.RankButton = rank.handle<platform::Button>();
   platform::Button& quit =
       kit::AddButton(panel, "Tuichu", {0, -325}, {560, 140}, "退出游戏", "ui/button_alt");
   platform::OnClick(quit, parts.jiesuanLoss, &JiesuanLoss::OnClickTuichu, "JiesuanLoss.OnClickTuichu");
-  LockControl(quit, AtRest);
+  LockControl(quit, [loss = parts.jiesuanLoss] { return loss->CanUse(); });
   loss.TuichuButton = quit.handle<platform::Button>();
 
   loss.LossNowjifenText =

@@ -24,6 +24,7 @@ void BuildPayout(MainSceneParts& parts) {
   auto& payout = panel.AddComponent<UIPayout>();
   payout.shade = shade.handle();
   const auto payoutHandle = payout.handle<UIPayout>();
+  parts.shangdian->payout = payoutHandle;
 
   platform::GameObject& title = kit::Place(panel, "Title", {0, 175}, {800, 90});
   kit::AddText(title, "剩余出牌次数换金钱", 56, kGold);

@@ -3,7 +3,6 @@
 #include "levels/JiesuanLoss.h"
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
-#include "presentation/AtRest.h"
 #include "presentation/ControlLock.h"
 #include "presentation/GonggongTanchuang.h"
 #include "records/Rank.h"
@@ -32,12 +31,12 @@ void BuildQuitConfirmation(MainSceneParts& parts) {
                     "GonggongTanchuang.OnClickQueding");
   platform::OnClick(yes, parts.jiesuanLoss, &JiesuanLoss::TuichuGame, "JiesuanLoss.TuichuGame");
   quit.Queding = yes.handle<platform::Button>();
-  LockControl(yes, AtRest);
+  LockControl(yes, [popup = parts.gonggongTanchuang] { return popup->CanAnswer(); });
   platform::Button& no = kit::AddButton(popup, "Quxiao", {190, -130}, {300, 130}, "取消", "ui/button_alt");
   platform::OnClick(no, parts.gonggongTanchuang, &GonggongTanchuang::OnClickQuxiao,
                     "GonggongTanchuang.OnClickQuxiao");
   quit.Quxiao = no.handle<platform::Button>();
-  LockControl(no, AtRest);
+  LockControl(no, [popup = parts.gonggongTanchuang] { return popup->CanAnswer(); });
 
   parts.jiesuanLoss->GonggongTanchuang = parts.gonggongTanchuang;
 }
@@ -63,12 +62,12 @@ void BuildVideoOffer(MainSceneParts& parts) {
   platform::OnClick(yes, handle, &GonggongTanchuang_isLook::OnClickQueding,
                     "GonggongTanchuang_isLook.OnClickQueding");
   offer.Queding = yes.handle<platform::Button>();
-  LockControl(yes, AtRest);
+  LockControl(yes, [handle] { return handle->CanAnswer(); });
   platform::Button& no = kit::AddButton(popup, "Quxiao", {190, -150}, {300, 130}, "取消", "ui/button_alt");
   platform::OnClick(no, handle, &GonggongTanchuang_isLook::OnClickQuxiao,
                     "GonggongTanchuang_isLook.OnClickQuxiao");
   offer.Quxiao = no.handle<platform::Button>();
-  LockControl(no, AtRest);
+  LockControl(no, [handle] { return handle->CanAnswer(); });
   parts.jiesuanLoss->GonggongTanchuang_isLook = handle;
 }
 

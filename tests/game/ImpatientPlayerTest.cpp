@@ -6,6 +6,7 @@
 #include "PlayFixture.h"
 #include "cards/DataManager.h"
 #include "levels/JiesuanWin.h"
+#include "levels/Jifen.h"
 #include "levels/PaiShengji.h"
 #include "platform/ui/Widgets.h"
 
@@ -238,6 +239,68 @@ TEST_F(ImpatientPlayerTest, APanelsControlPressedTwiceWhileItSlidesActsOnce) {
   EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
 }
 
+// The scene loaded again, as the rewarded video's reward does, while a discard still flies or waits
+// out its closing wait: the discard's movement belonged to the scene that went. Left running it
+// would reach its destroyed cards, or, done with them, request Deal over the reward's None, and the
+// menu's start would never begin the next game.
+class ReloadTest : public ImpatientPlayerTest, public testing::WithParamInterface<int> {};
+
+INSTANTIATE_TEST_SUITE_P(Frames, ReloadTest, testing::Values(5, 30));
+
+TEST_P(ReloadTest, AReloadEndsTheMovementsOfTheSceneThatWent) {
+  StartGame();
+  Settle();
+  Give(0, 9);
+  Tap(*hand().handCards[0]);
+  Press("PokerTable.OnClickDiscard");
+  Step(GetParam());
+  world->LoadScene(scene::kMainScene);
+  flow().SwitchState(State::None);
+  Step();
+  EXPECT_FALSE(Find<Tools>().IsMoving());
+  Step(90);
+  EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
+  EXPECT_EQ(flow().state, State::None);
+  Press("MenuCanvas.OnClickStart");
+  Settle();
+  EXPECT_EQ(flow().shangdian->ShangdianZhanshiCount, 3) << "the next game began";
+  EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
+}
+
+// The cash-out panel's button stays shown once the panel has opened, up or down, and a script can
+// press it either way, or end the shopping under the panel's shade. A cash-out with the panel down
+// would pay the amount again; ending the shopping would leave the panel up over the level, where a
+// cash-out would clear the play's cards off the table under its scoring.
+TEST_F(ImpatientPlayerTest, TheCashOutActsOnlyWithItsPanelUpInTheShop) {
+  StartGame();
+  Settle();
+  Give(0, 9);
+  Give(1, 9);
+  Press("Tixian.OnClickTixian");
+  Settle();
+  Press("UIPayout.OnClickCashout");
+  Settle();
+  const int32_t paid = panel().money_value;
+  Press("UIPayout.OnClickCashout");
+  Settle();
+  EXPECT_EQ(panel().money_value, paid) << "paid once";
+
+  flow().jifenPanel->GoToNext();  // the next level's opening
+  Step();
+  Press("Tixian.OnClickTixian");
+  Settle();
+  Press("Shangdian.OnClickEndBuy");
+  EXPECT_TRUE(flow().shangdian->isShopOpen) << "the shade lies over the end of buying";
+  Press("UIPayout.OnClickCashout");
+  Settle();
+  Press("Shangdian.OnClickEndBuy");
+  ASSERT_FALSE(flow().shangdian->isShopOpen);
+  for (const auto& card : hand().handCards) Tap(*card);
+  Press("PokerTable.OnClickPlay");
+  ASSERT_TRUE(StepUntil([&] { return flow().state == State::Paishengji; }, 900));
+  EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
+}
+
 // A second press of the shop's before the flow has dealt the fresh offer the first asked for: a
 // second refresh would be paid for and never dealt, and the end of buying would overwrite the deal's
 // request and close the shop on an empty display, the refresh paid for and lost.
@@ -308,13 +371,19 @@ INSTANTIATE_TEST_SUITE_P(Moments, ScoringMomentTest,
                          [](const auto& p) { return std::string(p.param.first); });
 
 // While a play is scored the hand takes no taps (a tap judges the hand again, and the sequence
-// would score with the spare card's hand type) and its buttons do nothing: a discard's request for
-// Deal could land in the frame the scoring requests the judgement, which would then never come.
-TEST_P(ScoringMomentTest, TheHandWaitsForThePlayToBeScored) {
+// would score with the spare card's hand type) and no control that slides or moves anything acts:
+// a discard's request for Deal could land in the frame the scoring requests the judgement, and a
+// slide ending before the scoring's own movement would take its completion, judge the level early
+// and clear the played cards off the table under that movement. The buttons of panels that are out
+// of view stay shown to a script, so they are pressed as well.
+TEST_P(ScoringMomentTest, NothingActsWhileAPlayIsScored) {
   StepToTheMoment();
   Tap(*spare);
   EXPECT_FALSE(spare->isSelected);
-  for (const char* handler : {"PokerTable.OnClickDiscard", "PokerTable.OnClickSortByNumber"}) {
+  for (const char* handler :
+       {"PokerTable.OnClickDiscard", "PokerTable.OnClickSortByNumber", "UIPanel.OnClickInfo",
+        "JiesuanLoss.OnClickTuichu", "JiesuanLoss.OnClickRestart", "JiesuanLoss.OnClickRank",
+        "GonggongTanchuang.OnClickQuxiao", "GonggongTanchuang_isLook.OnClickQuxiao", "UISuit.OnClickClose"}) {
     EXPECT_FALSE(ButtonFor(handler).interactable) << handler;
     Press(handler);
   }

@@ -23,6 +23,13 @@ class SettlementTest : public MainSceneTest {
   GonggongTanchuang& Quit() { return *Lost().GonggongTanchuang; }
   float X(const platform::Component& c) const { return c.rect().anchoredPosition.x; }
 
+  // The lost-game panel slid in, as a lost game leaves it: its buttons act only then.
+  void LoseTheGame() {
+    Flow().SwitchState(State::Failed);
+    Step();
+    Settle();
+  }
+
   // The first shop offer is dealt, as the menu's start does.
   void DealFirstOffer() {
     Flow().SwitchState(State::Shangdian);
@@ -111,6 +118,7 @@ TEST_F(SettlementTest, LostPanelShowsTheTotalReachedOnBothLabels) {
 }
 
 TEST_F(SettlementTest, QuitPressedTwiceSlidesTheConfirmationInAndOut) {
+  LoseTheGame();
   const float rest = X(Quit());
   Lost().TuichuButton->Click();
   Settle();
@@ -133,6 +141,7 @@ void PrintTo(const AnswerCase& c, std::ostream* os) {
 class QuitAnswerTest : public SettlementTest, public testing::WithParamInterface<AnswerCase> {};
 
 TEST_P(QuitAnswerTest, EitherAnswerSlidesThePopupOutAndOnlyConfirmQuits) {
+  LoseTheGame();
   const float rest = X(Quit());
   Lost().TuichuButton->Click();
   Settle();
