@@ -181,16 +181,18 @@ TEST(SdlAudioMix, TheDeviceGetsTheClipsSamplesAtTheMasterVolume) {
   ASSERT_GE(bytes.size(), samples.size() * 2);
   const auto* mixed = reinterpret_cast<const Sint16*>(bytes.data());
   // Silence may come first, until the play reached the device; then the clip at half volume.
+  std::vector<int> expected;
+  for (const Sint16 v : samples) expected.push_back(v * 64 / SDL_MIX_MAXVOLUME);
+  size_t lead = 0;
+  while (lead < expected.size() && expected[lead] == 0) ++lead;
+  ASSERT_LT(lead, expected.size());
   size_t start = 0;
   while (start < bytes.size() / 2 && mixed[start] == 0) ++start;
-  size_t lead = 0;
-  while (samples[lead] == 0) ++lead;
   ASSERT_GE(start, lead);
   start -= lead;
-  ASSERT_LE(start + samples.size(), bytes.size() / 2);
+  ASSERT_LT(start + samples.size(), bytes.size() / 2);
   int wrong = 0;
-  for (size_t i = 0; i < samples.size(); ++i)
-    wrong += mixed[start + i] != samples[i] * 64 / SDL_MIX_MAXVOLUME;
+  for (size_t i = 0; i < samples.size(); ++i) wrong += mixed[start + i] != expected[i];
   EXPECT_EQ(wrong, 0);
   EXPECT_EQ(mixed[start + samples.size()], 0) << "and silence after it";
 }
