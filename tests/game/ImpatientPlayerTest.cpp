@@ -177,6 +177,23 @@ TEST_F(ImpatientPlayerTest, AnUpgradeWaitsForTheCardsToBeDealt) {
   EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
 }
 
+// Two offered cards' upgrade buttons pressed in one frame, before the first press's request has run:
+// the second would slide the panel back in, empty, over the shop.
+TEST_F(ImpatientPlayerTest, OnlyOneCardIsUpgraded) {
+  WinTheFirstLevel();
+  Settle();
+  const auto& cards = Find<PaiShengji>().shengjiCards;
+  const auto first = cards.front()->ButtonUp;
+  const auto second = cards.back()->ButtonUp;
+  const float in = Find<PaiShengji>().rect().anchoredPosition.x;
+  PressOn(first);
+  PressOn(second);
+  Settle();
+  EXPECT_NEAR(Find<PaiShengji>().rect().anchoredPosition.x, in - 1130, 0.05f) << "the panel is out";
+  EXPECT_LT(Find<JiesuanWin>().dHeight, 0) << "the won-level panel is in";
+  EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
+}
+
 // The won-level panel's next button pressed twice as the panel leaves. It slides the panel out,
 // toggles the shop open and asks for a fresh offer; a second press would close the shop again and
 // slide the panel back in.
