@@ -12,6 +12,7 @@ namespace soak {
 namespace {
 
 constexpr size_t kRecent = 12;
+constexpr int kPatience = 120;
 
 const char* KindName(Action::Kind kind) {
   switch (kind) {
@@ -45,8 +46,9 @@ Monkey::Monkey(uint64_t seed) : rng_(seed) {
 
 void Monkey::NextPace() {
   const uint32_t r = Below(100);
-  pace_ = r < 25 ? Pace::EveryFrame : r < 65 ? Pace::Brisk : r < 92 ? Pace::Patient : Pace::Double;
-  paceLeft_ = 3 + static_cast<int>(Below(25));
+  pace_ = r < 30 ? Pace::EveryFrame : r < 70 ? Pace::Brisk : r < 92 ? Pace::Patient : Pace::Double;
+  // A patient spell is a few actions long: each waits for the game.
+  paceLeft_ = pace_ == Pace::Patient ? 1 + static_cast<int>(Below(4)) : 3 + static_cast<int>(Below(25));
   const uint32_t i = Below(100);
   intent_ = i < 35 ? Intent::Wander : i < 70 ? Intent::Keen : Intent::Onward;
 }
@@ -56,7 +58,10 @@ void Monkey::NewWorld() {
 }
 
 int Monkey::Due(bool quiet) {
-  if (pace_ == Pace::Patient && !quiet) return 0;  // it waits for the game, then a little more
+  // Patient, it waits for the game to be quiet (for two seconds at most: a message can take longer),
+  // then a little more.
+  if (pace_ == Pace::Patient && !quiet && ++waited_ < kPatience) return 0;
+  waited_ = 0;
   if (wait_ > 0) {
     --wait_;
     return 0;
@@ -117,6 +122,7 @@ bool Monkey::Act(platform::World& world, platform::PointerInput& pointer, uint64
     action.at = target.point;
     action.target = target.object->Path();
     action.handler = target.handler;
+    taps_[target.card ? "card" : target.handler.empty() ? target.object->name() : target.handler] += 1;
     pointer.Tap(action.at);
   }
   Remember(std::move(action));

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <map>
 #include <random>
 #include <string>
 
@@ -49,6 +50,8 @@ class Monkey {
 
   // The last actions, oldest first.
   const std::deque<Action>& recent() const { return recent_; }
+  // How often each button listener was tapped, and cards ("card").
+  const std::map<std::string, uint64_t>& taps() const { return taps_; }
 
  private:
   enum class Pace { EveryFrame, Brisk, Patient, Double };
@@ -60,11 +63,13 @@ class Monkey {
   Pace pace_ = Pace::Brisk;
   int paceLeft_ = 0;  // actions before the pace changes
   int wait_ = 0;      // frames before the next action
+  int waited_ = 0;    // frames waited, patient, for the game to be quiet
   // What it taps for this pace: anything; nothing beside the game; or cards and what takes the game
   // straight on, as a player keen to go on.
   enum class Intent { Wander, Keen, Onward };
   Intent intent_ = Intent::Wander;
   std::deque<Action> recent_;
+  std::map<std::string, uint64_t> taps_;
 };
 
 }  // namespace soak

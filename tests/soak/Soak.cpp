@@ -57,6 +57,7 @@ class SeedRun {
     while (frame_ < options_.frames) PlayWorld(++worlds);
     report_.worlds += worlds;
     report_.frames += frame_;
+    for (const auto& [what, n] : monkey_.taps()) report_.taps[what] += n;
     report_.checks += ledger_.checks() + watched_;
     platform::Log::RemoveSink(sink);
   }
@@ -165,6 +166,9 @@ std::string Format(const Report& report, bool everyFailure) {
   out << "      game starts " << report.worlds << ", new games through the video " << report.restarts
       << ", levels won " << report.levelsWon << ", games lost " << report.gamesLost << ", "
       << static_cast<int>(report.seconds) << " s\n";
+  out << "      taps:";
+  for (const auto& [what, n] : report.taps) out << " " << what << " " << n;
+  out << "\n";
   // Each kind of failure once in full, with the actions before it; the rest by seed and frame.
   std::map<std::string, std::vector<const Failure*>> kinds;
   for (const Failure& f : report.failures)

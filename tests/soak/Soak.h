@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,7 @@ struct Report {
   uint64_t restarts = 0;  // new games through the video
   uint64_t levelsWon = 0;
   uint64_t gamesLost = 0;
+  std::map<std::string, uint64_t> taps;  // by button listener; cards as "card"
   uint64_t failureCount = 0;
   std::vector<Failure> failures;  // the first few
   double seconds = 0;
