@@ -87,6 +87,10 @@ void Shangdian::BuyPoker(platform::Handle<Poker> poker) {
   ShangdianZhanshiCount -= 1;
 }
 
+bool Shangdian::CanFillEmptyHand(int32_t money) const {
+  return (money >= kLeastMoneyToBuy && !shangdianCards.empty()) || money - shuangxinNum >= kLeastMoneyToBuy;
+}
+
 void Shangdian::BackPaidui() {
   for (const auto& card : shangdianCards) {
     card->info.level = card->level;

@@ -43,6 +43,9 @@ class Shangdian : public platform::Component {
   // Checks the money (at least 3) and then the hand space before the card goes to the hand.
   // Virtual so that tests can stand in.
   virtual void BuyPoker(platform::Handle<Poker> poker);
+  // Whether an empty hand can get a card with `money`: a purchase from the offer, or a fresh offer
+  // and then a purchase.
+  bool CanFillEmptyHand(int32_t money) const;
   // Returns the offer to the draw pile.
   void BackPaidui();
   // Pays for a fresh offer. Like the end of buying, only while the game is at rest: a refresh during

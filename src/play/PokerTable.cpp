@@ -72,6 +72,8 @@ void PokerTable::SellPoker(platform::Handle<Poker> poker) {
   const auto it = std::find(handCards.begin(), handCards.end(), poker);
   if (it == handCards.end()) return;
   Poker& card = **it;
+  if (handCards.size() == 1 && KeepsTheLastCards(UIPanel::Instance()->money_value + card.buyPrice - 1))
+    return;
   UIPanel::Instance()->ChangeMoney(card.buyPrice - 1);
   qipaidui->qiPaiDui.push_back(card.info);
   qipaidui->qiPaiCount += 1;
@@ -123,14 +125,10 @@ void PokerTable::OnClickPlay() {
 
 void PokerTable::OnClickDiscard() {
   if (!CanAct()) return;
-  // Before the level's play the last cards stay: a hand thrown away whole could never be played.
-  const bool playToCome = ChupaiButton && ChupaiButton->gameObject().activeSelf();
-  if (playToCome && !handCards.empty() &&
-      std::all_of(handCards.begin(), handCards.end(),
-                  [](const platform::Handle<Poker>& c) { return c->isSelected; })) {
-    shoupaiText->ShowPopup("至少需要出一张牌！");
-    return;
-  }
+  const bool whole =
+      !handCards.empty() && std::all_of(handCards.begin(), handCards.end(),
+                                        [](const platform::Handle<Poker>& c) { return c->isSelected; });
+  if (whole && KeepsTheLastCards(UIPanel::Instance()->money_value)) return;
   if (!UIPanel::Instance()->CostDiscardTimes()) return;
   std::vector<platform::Handle<Poker>> leaving;
   Tools::Elements moving;
@@ -171,6 +169,19 @@ void PokerTable::Sort(const std::vector<platform::Handle<Poker>>& q, int32_t l, 
     Sort(q, l, j);
     l = j + 1;
   }
+}
+
+bool PokerTable::KeepsTheLastCards(int32_t moneyAfter) {
+  if (ChupaiButton && ChupaiButton->gameObject().activeSelf()) {
+    shoupaiText->ShowPopup("至少需要出一张牌！");  // the level's play is still to come
+    return true;
+  }
+  const auto shop = UIPanel::Instance()->shangdian;
+  if (shop && shop->isShopOpen && !shop->CanFillEmptyHand(moneyAfter)) {
+    shop->shangdianText->ShowPopup("至少需要一张手牌！");
+    return true;
+  }
+  return false;
 }
 
 void PokerTable::OnClickSortByNumber() {

@@ -97,6 +97,10 @@ class PokerTable : public platform::Component {
   // Puts every hand card on its computed place, a selected one raised.
   void LayOut();
   void RemoveFromHand(const Poker& card);
+  // Whether the last hand cards must stay, as throwing them away would leave no way on: before the
+  // level's play (the hand could never be played) and in the shop while `moneyAfter` could not bring
+  // a card back. Says why when they must.
+  bool KeepsTheLastCards(int32_t moneyAfter);
 
   // The cards in sorted order when the last sort started, so that a hand that changed while the
   // animation ran is still put in order without reaching past its end.
