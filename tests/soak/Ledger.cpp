@@ -222,7 +222,16 @@ void Ledger::CheckCounters(bool afterFrame, std::vector<std::string>& out) {
   expect(discards.qiPaiCount == static_cast<int32_t>(discards.qiPaiDui.size()),
          "the discard pile counts " + std::to_string(discards.qiPaiCount) + " and holds " +
              std::to_string(discards.qiPaiDui.size()));
+  // The limits the rules set: six hand cards, three on each offer, no debt, three discards a level.
+  expect(inHand <= hand.maxCount, "the hand holds " + std::to_string(inHand) + " cards");
+  expect(shop.shangdianCards.size() <= static_cast<size_t>(shop.maxCount),
+         "the shop shows " + std::to_string(shop.shangdianCards.size()) + " cards");
+  expect(upgrade.shengjiCards.size() <= static_cast<size_t>(upgrade.maxCount),
+         "the upgrade panel shows " + std::to_string(upgrade.shengjiCards.size()) + " cards");
   const UIPanel& panel = *panel_;
+  expect(panel.money_value >= 0, "the money is " + std::to_string(panel.money_value));
+  expect(panel.discard_value >= 0 && panel.discard_value <= 3,
+         "the discards left are " + std::to_string(panel.discard_value));
   const std::string money = "$" + std::to_string(panel.money_value) + "/20";
   if (panel.money)
     expect(panel.money->text == money, "the money label reads \"" + panel.money->text + "\" for " + money);

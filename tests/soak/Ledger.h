@@ -29,7 +29,8 @@ namespace soak {
 //     out;
 //   - the counters equal their lists (the hand's "N/6", the shop's and the upgrade panel's counts,
 //     the draw pile's "N/52", the discard pile's count), the money label shows the money, and the
-//     labels of plays and discards left show theirs;
+//     labels of plays and discards left show theirs; the hand holds at most six cards, each offer
+//     three, the money never goes below 0 and the discards left stay within 0 to 3;
 //   - a play scores what its judgement showed when it was played: the chips and multiplier shown,
 //     with the chips of its counting cards added;
 //   - leaderboard.json is a compact JSON array of integers in descending order, and no score once
