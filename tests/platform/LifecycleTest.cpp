@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "Recorder.h"
 #include "platform/core/World.h"
 #include "platform/util/Log.h"
@@ -183,6 +186,71 @@ TEST_F(LifecycleTest, DestroyingATreeDropsExactlyItsComponentsFromTheLookups) {
   journal.clear();
   world.Step(kDt);
   EXPECT_THAT(journal, ElementsAre("k1.Update", "k2.Update", "k3.Update", "k4.Update"));
+}
+
+// What an update changes takes effect within the same update phase, for the components after it:
+// one hidden there does not update, one shown there does; a component enabled there does too. The
+// frame keeps lists of who runs while nothing changes, and must drop them at once when something does.
+TEST_F(LifecycleTest, AnUpdateThatShowsOrHidesLaterComponentsTakesEffectInTheSameFrame) {
+  class Actor : public platform::Component {
+   public:
+    std::function<void()> onUpdate;
+
+   protected:
+    void Update(float) override {
+      if (onUpdate) std::exchange(onUpdate, nullptr)();
+    }
+  };
+  World world;
+  Actor& actor = world.CreateObject("actor").AddComponent<Actor>();
+  GameObject& b = world.CreateObject("b");
+  b.AddComponent<Recorder>(&journal, "b");
+  GameObject& c = world.CreateObject("c");
+  c.AddComponent<Recorder>(&journal, "c");
+  GameObject& d = world.CreateObject("d");
+  d.AddComponent<Recorder>(&journal, "d");
+  Recorder& e = world.CreateObject("e").AddComponent<Recorder>(&journal, "e");
+  world.Step(kDt);
+  world.Step(kDt);  // all started; the frame's lists are made and kept
+  d.SetActive(false);
+  e.SetEnabled(false);
+  world.Step(kDt);
+  journal.clear();
+  actor.onUpdate = [&] {
+    c.SetActive(false);
+    d.SetActive(true);
+    e.SetEnabled(true);
+  };
+  world.Step(kDt);
+  EXPECT_THAT(journal,
+              ElementsAre("c.OnDisable", "d.OnEnable", "e.OnEnable", "b.Update", "d.Update", "e.Update"));
+  journal.clear();
+  actor.onUpdate = [&] { b.SetActive(false); };  // b comes after: it misses this frame already
+  world.Step(kDt);
+  world.Step(kDt);
+  EXPECT_THAT(journal, ElementsAre("b.OnDisable", "d.Update", "e.Update", "d.Update", "e.Update"));
+}
+
+// A Start that shows an earlier component, which has not started, lets it start in the next frame,
+// though nothing else changes then: the start phase must not take the quiet frame for one with
+// nothing to start.
+TEST_F(LifecycleTest, AComponentShownByAnotherOnesStartStartsNextFrame) {
+  class Revealer : public platform::Component {
+   public:
+    GameObject* reveal = nullptr;
+
+   protected:
+    void Start() override { reveal->SetActive(true); }
+  };
+  World world;
+  GameObject& hidden = world.CreateObject("hidden");
+  hidden.SetActive(false);
+  hidden.AddComponent<Recorder>(&journal, "h");
+  world.CreateObject("revealer").AddComponent<Revealer>().reveal = &hidden;
+  world.Step(kDt);
+  EXPECT_THAT(journal, ElementsAre("h.Awake:0", "h.OnEnable"));
+  world.Step(kDt);
+  EXPECT_THAT(journal, ElementsAre("h.Awake:0", "h.OnEnable", "h.Start", "h.Update"));
 }
 
 }  // namespace

@@ -19,6 +19,7 @@ GameObject::GameObject(World& world, std::string name) : world_(&world), name_(s
 GameObject::~GameObject() = default;
 
 void GameObject::RefreshHierarchy() {
+  world_->ActivityChanged();
   activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   for (auto& child : children_) child->RefreshHierarchy();
 }

@@ -92,6 +92,7 @@ void World::Wake(GameObject& root) {
     for (auto& c : o.children_) markLive(*c);
   };
   markLive(root);
+  ActivityChanged();
   if (root.activeInHierarchy()) root.DeliverActivation(true);
 }
 
@@ -145,6 +146,7 @@ void World::ForEachObject(const std::function<void(GameObject&)>& fn) const {
 
 void World::Register(Component& c) {
   c.order_ = nextOrder_++;
+  ActivityChanged();
   components_.push_back(&c);
   if (c.frameHooks_) {
     updating_.push_back(&c);
@@ -172,6 +174,9 @@ void World::Step(float deltaTime) {
 }
 
 void World::RunStartPhase() {
+  // A component waiting to start can only become able to while something changes.
+  if (startWalkedAt_ == activity_) return;
+  const uint64_t before = activity_;
   // Components created during this phase start next frame, so the walk is bounded here.
   const size_t n = unstarted_.size();
   bool anyStarted = false;
@@ -182,13 +187,39 @@ void World::RunStartPhase() {
     anyStarted = true;
     Guarded("Start", c, [c] { c->Start(); });
   }
-  if (anyStarted) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+  // A Start that changed something may have made an earlier component able to start: the next
+  // frame walks again. Starting itself makes no other component able to.
+  const bool quiet = activity_ == before;
+  if (anyStarted) {
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
+    ActivityChanged();
+  }
+  startWalkedAt_ = quiet ? activity_ : before;
 }
 
 void World::RunUpdatePhase() {
   const size_t n = updating_.size();
   const float dt = deltaTime_;
-  for (size_t i = 0; i < n; ++i) {
+  if (runningAt_ != activity_) {
+    running_.clear();
+    for (Component* c : updating_)
+      if (c->started_ && c->isActiveAndEnabled()) running_.push_back(c);
+    runningAt_ = activity_;
+  }
+  // While nothing changes, the components that run are those of the list; once an update changes
+  // something, the rest of the frame tests each component as it comes, in the same order.
+  size_t done = 0;
+  for (; done < running_.size() && runningAt_ == activity_; ++done) {
+    Component* c = running_[done];
+    Guarded("Update", c, [c, dt] { c->Update(dt); });
+  }
+  if (done == running_.size() && runningAt_ == activity_) return;
+  size_t i = 0;
+  if (done > 0) {
+    const uint64_t last = running_[done - 1]->order_;
+    while (i < n && updating_[i]->order_ <= last) ++i;
+  }
+  for (; i < n; ++i) {
     Component* c = updating_[i];
     if (!c->started_ || !c->isActiveAndEnabled()) continue;
     Guarded("Update", c, [c, dt] { c->Update(dt); });
@@ -277,6 +308,7 @@ void World::DestroyNow(GameObject& object) {
   };
   hooks(object);
   dying_.clear();
+  ActivityChanged();
   std::function<void(GameObject&)> endLives = [&](GameObject& o) {
     for (auto& c : o.components_) {
       c->life_.End();
