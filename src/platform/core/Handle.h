@@ -17,16 +17,26 @@ class MissingReference : public std::runtime_error {
 // A token that dies with the scene object or component that owns it.
 class Lifetime {
  public:
-  Lifetime() : token_(std::make_shared<char>(0)) {}
+  Lifetime() = default;
   Lifetime(const Lifetime&) = delete;
   Lifetime& operator=(const Lifetime&) = delete;
 
-  std::weak_ptr<const void> Watch() const { return token_; }
-  void End() { token_.reset(); }
-  bool alive() const { return token_ != nullptr; }
+  // What a handle watches; once the owner has ended, it is expired from the start.
+  std::weak_ptr<const void> Watch() const {
+    if (!alive_) return {};
+    if (!token_) token_ = std::make_shared<char>(0);
+    return token_;
+  }
+  void End() {
+    alive_ = false;
+    token_.reset();
+  }
+  bool alive() const { return alive_; }
 
  private:
-  std::shared_ptr<char> token_;
+  // Made when first watched: most of a card's parts, and of the scene's, are never handed out.
+  mutable std::shared_ptr<char> token_;
+  bool alive_ = true;
 };
 
 // A reference to a component or scene object that knows when its target has been destroyed.
