@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Handle.h"
+
 namespace platform {
 
 // The identity of a subscribed handler: the object and the operation it runs.
@@ -48,7 +50,7 @@ class Event {
     return *this;
   }
 
-  void Subscribe(HandlerKey key, Fn fn, std::weak_ptr<const void> life = {}) {
+  void Subscribe(HandlerKey key, Fn fn, LifeWatch life = {}) {
     const bool tracked = !life.expired();
     // The function lives on the heap so that it stays put when a subscription made during a raise
     // moves the list.
@@ -116,7 +118,7 @@ class Event {
   struct Entry {
     HandlerKey key;
     std::shared_ptr<Fn> fn;
-    std::weak_ptr<const void> life;
+    LifeWatch life;
     bool tracked = false;
     uint64_t removedAt = 0;  // the clock when it was removed during a raise; 0 while subscribed
   };

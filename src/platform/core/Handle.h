@@ -1,8 +1,10 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace platform {
 
@@ -14,28 +16,89 @@ class MissingReference : public std::runtime_error {
   explicit MissingReference(const std::string& what) : std::runtime_error(what) {}
 };
 
+namespace detail {
+
+// What a lifetime shares with the handles that watch it. Counted without atomics: scene objects,
+// components and their handles belong to the game's one thread, and a handle is copied whenever a
+// singleton or a field is read.
+struct LifeToken {
+  uint32_t watchers = 0;
+  bool ended = false;
+};
+
+}  // namespace detail
+
+// A handle's view of a lifetime: expired once its owner has ended. The token it shares stays for as
+// long as anyone watches it.
+class LifeWatch {
+ public:
+  LifeWatch() = default;
+  LifeWatch(const LifeWatch& other) : token_(other.token_) { Hold(); }
+  LifeWatch(LifeWatch&& other) noexcept : token_(std::exchange(other.token_, nullptr)) {}
+  LifeWatch& operator=(const LifeWatch& other) {
+    if (token_ != other.token_) {
+      Drop();
+      token_ = other.token_;
+      Hold();
+    }
+    return *this;
+  }
+  LifeWatch& operator=(LifeWatch&& other) noexcept {
+    if (this != &other) {
+      Drop();
+      token_ = std::exchange(other.token_, nullptr);
+    }
+    return *this;
+  }
+  ~LifeWatch() { Drop(); }
+
+  bool expired() const { return !token_ || token_->ended; }
+  void reset() {
+    Drop();
+    token_ = nullptr;
+  }
+  // Of the same lifetime, or both of none.
+  bool operator==(const LifeWatch& other) const { return token_ == other.token_; }
+
+ private:
+  friend class Lifetime;
+  explicit LifeWatch(detail::LifeToken* token) : token_(token) { Hold(); }
+  void Hold() {
+    if (token_) ++token_->watchers;
+  }
+  void Drop() {
+    if (token_ && --token_->watchers == 0 && token_->ended) delete token_;
+  }
+
+  detail::LifeToken* token_ = nullptr;
+};
+
 // A token that dies with the scene object or component that owns it.
 class Lifetime {
  public:
   Lifetime() = default;
+  ~Lifetime() { End(); }
   Lifetime(const Lifetime&) = delete;
   Lifetime& operator=(const Lifetime&) = delete;
 
   // What a handle watches; once the owner has ended, it is expired from the start.
-  std::weak_ptr<const void> Watch() const {
+  LifeWatch Watch() const {
     if (!alive_) return {};
-    if (!token_) token_ = std::make_shared<char>(0);
-    return token_;
+    // Made when first watched: most of a card's parts, and of the scene's, are never handed out.
+    if (!token_) token_ = new detail::LifeToken;
+    return LifeWatch(token_);
   }
   void End() {
     alive_ = false;
-    token_.reset();
+    if (!token_) return;
+    token_->ended = true;
+    if (token_->watchers == 0) delete token_;
+    token_ = nullptr;
   }
   bool alive() const { return alive_; }
 
  private:
-  // Made when first watched: most of a card's parts, and of the scene's, are never handed out.
-  mutable std::shared_ptr<char> token_;
+  mutable detail::LifeToken* token_ = nullptr;
   bool alive_ = true;
 };
 
@@ -46,7 +109,7 @@ class Handle {
  public:
   Handle() = default;
   Handle(std::nullptr_t) {}  // NOLINT: an empty reference, as a scene field starts
-  Handle(T* target, std::weak_ptr<const void> life) : ptr_(target), life_(std::move(life)) {}
+  Handle(T* target, LifeWatch life) : ptr_(target), life_(std::move(life)) {}
 
   // A handle to a base or derived class of the same object.
   template <class U>
@@ -70,13 +133,11 @@ class Handle {
 
   // Identity comparison: two handles are equal when they were made for the same target. The
   // lifetime takes part, so a new object made where a destroyed one stood is a different target.
-  friend bool operator==(const Handle& a, const Handle& b) {
-    return a.ptr_ == b.ptr_ && !a.life_.owner_before(b.life_) && !b.life_.owner_before(a.life_);
-  }
+  friend bool operator==(const Handle& a, const Handle& b) { return a.ptr_ == b.ptr_ && a.life_ == b.life_; }
   bool Is(const void* target) const { return ptr_ == target; }
 
   T* raw() const { return ptr_; }
-  const std::weak_ptr<const void>& life() const { return life_; }
+  const LifeWatch& life() const { return life_; }
 
  private:
   T* checked() const {
@@ -85,7 +146,7 @@ class Handle {
   }
 
   T* ptr_ = nullptr;
-  std::weak_ptr<const void> life_;
+  LifeWatch life_;
 };
 
 // Casts a handle down the class tree; an empty handle when the target is not a U.

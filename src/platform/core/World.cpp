@@ -28,7 +28,7 @@ double CurrentTime(const World& world) {
 struct World::Running {
   Routine routine;
   Component* owner;
-  std::weak_ptr<const void> ownerLife;
+  LifeWatch ownerLife;
   bool cancelled = false;
 };
 
