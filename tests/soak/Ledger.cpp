@@ -66,7 +66,7 @@ void Ledger::NewWorld(platform::World& world) {
   // The statics of the last world, its events included, went with it.
   EventHandler::GetPointEvent.Unsubscribe({this, &kPointKey});
   EventHandler::GetPointEvent.Subscribe(
-      {this, &kPointKey}, [this](int32_t total) { OnPoint(total); }, life_);
+      {this, &kPointKey}, [this](int32_t total) { OnPoint(total); }, life_.Watch());
 }
 
 void Ledger::Bind() {

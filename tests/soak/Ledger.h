@@ -78,7 +78,7 @@ class Ledger {
   int64_t expected_ = 0;
   int32_t totalBefore_ = 0;
   std::vector<std::string> scoring_;  // what the event of a scored play found, until the next check
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);  // the subscription lives as long as this
+  platform::Lifetime life_;           // the subscription lives as long as this
   // The scores the file has held; none may leave it.
   std::set<int32_t> scores_;
   std::string fileText_;

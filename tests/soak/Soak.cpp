@@ -73,7 +73,7 @@ class SeedRun {
     scene::RegisterScenes(*world);
     world->LoadSceneNow(scene::kMainScene);
     EventHandler::GameOverEvent.Subscribe(
-        {this, &kLostKey}, [this] { ++report_.gamesLost; }, life_);
+        {this, &kLostKey}, [this] { ++report_.gamesLost; }, life_.Watch());
     platform::PointerInput pointer(*world);
     ledger_.NewWorld(*world);
     watch_.NewWorld();
@@ -135,7 +135,7 @@ class SeedRun {
   uint64_t frame_ = 0;
   uint64_t watched_ = 0;
   std::vector<std::string> errors_;
-  std::shared_ptr<int> life_ = std::make_shared<int>(0);
+  platform::Lifetime life_;
 };
 
 // What a failure is about, without the numbers and names that differ from one time to the next.
