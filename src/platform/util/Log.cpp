@@ -2,12 +2,16 @@
 
 #include <algorithm>
 #include <iostream>
+#include <mutex>
 #include <utility>
 
 namespace platform {
 namespace {
 
 struct LogState {
+  // The game logs from one thread, but pictures and fonts are looked up on short-lived helper
+  // threads that may warn at the same moment. Recursive, so a sink may itself write a line.
+  std::recursive_mutex mutex;
   std::vector<std::pair<int, Log::Sink>> sinks;
   int nextId = 1;
   bool echo = true;
@@ -34,6 +38,7 @@ std::string_view LogLevelName(LogLevel level) {
 
 void Log::Write(LogLevel level, std::string_view text) {
   LogState& state = State();
+  const std::lock_guard lock(state.mutex);
   LogLine line{level, std::string(text)};
   if (state.echo) std::cerr << '[' << LogLevelName(level) << "] " << line.text << '\n';
   // A sink may remove itself while being called; iterate over a copy of the list.
@@ -43,21 +48,28 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 int Log::AddSink(Sink sink) {
   LogState& state = State();
+  const std::lock_guard lock(state.mutex);
   const int id = state.nextId++;
   state.sinks.emplace_back(id, std::move(sink));
   return id;
 }
 
 void Log::RemoveSink(int id) {
-  auto& sinks = State().sinks;
+  LogState& state = State();
+  const std::lock_guard lock(state.mutex);
+  auto& sinks = state.sinks;
   std::erase_if(sinks, [id](const auto& entry) { return entry.first == id; });
 }
 
 void Log::SetEchoToStderr(bool echo) {
-  State().echo = echo;
+  LogState& state = State();
+  const std::lock_guard lock(state.mutex);
+  state.echo = echo;
 }
 
-void Log::Reset() { State().echo = true; }
+void Log::Reset() {
+  SetEchoToStderr(true);
+}
 
 LogCapture::LogCapture() {
   sink_ = Log::AddSink([this](const LogLine& line) { lines_.push_back(line); });
