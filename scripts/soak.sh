@@ -63,8 +63,8 @@ for s in $(seq "$first" $((first + seeds - 1))); do
   fi
   read -r f a c n < <(echo "$line" | sed -E 's/.*frames ([0-9]+), actions ([0-9]+), invariant checks ([0-9]+), failures ([0-9]+).*/\1 \2 \3 \4/')
   total_frames=$((total_frames + f)) actions=$((actions + a)) checks=$((checks + c)) failures=$((failures + n))
-  # The failures as the report shows them: after its two lines of figures, up to the test's verdict.
-  [ "$n" -gt 0 ] && awk '/^soak: seeds/ { on = 1; skip = 2 } on && /^(\/|\[)/ { exit } on && skip-- <= 0' "$log"
+  # The failures as the report shows them: after its three lines of figures, up to the test's verdict.
+  [ "$n" -gt 0 ] && awk '/^soak: seeds/ { on = 1; skip = 3 } on && /^(\/|\[)/ { exit } on && skip-- <= 0' "$log"
 done
 
 echo "soak: seeds $seeds ($first to $((first + seeds - 1))), frames $total_frames, actions $actions," \

@@ -90,7 +90,6 @@ class SeedRun {
       }
       world->Step(options_.frameTime);
       ++frame_;
-      if (options_.afterFrame) options_.afterFrame(*world, seed_, frame_);
       ++watched_;
       std::vector<std::string> broken = ledger_.Check(true);
       if (auto stall = watch_.AfterFrame(*world)) broken.push_back(*stall);
@@ -169,17 +168,25 @@ std::string Format(const Report& report, bool everyFailure) {
   out << "      taps:";
   for (const auto& [what, n] : report.taps) out << " " << what << " " << n;
   out << "\n";
-  // Each kind of failure once in full, with the actions before it; the rest by seed and frame.
-  std::map<std::string, std::vector<const Failure*>> kinds;
-  for (const Failure& f : report.failures)
-    kinds[everyFailure ? std::to_string(100000 + kinds.size()) : Kind(f.what)].push_back(&f);
-  for (const auto& [kind, list] : kinds) {
-    const Failure& f = *list.front();
+  // Each kind of failure once in full, with the actions before it, and the others of its kind by seed
+  // and frame; or every failure in full.
+  std::vector<std::vector<const Failure*>> groups;
+  std::map<std::string, size_t> kinds;
+  for (const Failure& f : report.failures) {
+    const auto [it, added] = kinds.try_emplace(Kind(f.what), groups.size());
+    if (added || everyFailure) {
+      groups.push_back({&f});
+    } else {
+      groups[it->second].push_back(&f);
+    }
+  }
+  for (const auto& group : groups) {
+    const Failure& f = *group.front();
     out << "FAILURE seed " << f.seed << " frame " << f.frame << ": " << f.what << "\n";
     for (const std::string& a : f.actions) out << "    " << a << "\n";
-    if (list.size() > 1) {
-      out << "  and " << list.size() - 1 << " more like it:";
-      for (size_t i = 1; i < list.size(); ++i) out << " " << list[i]->seed << "/" << list[i]->frame;
+    if (group.size() > 1) {
+      out << "  and " << group.size() - 1 << " more like it:";
+      for (size_t i = 1; i < group.size(); ++i) out << " " << group[i]->seed << "/" << group[i]->frame;
       out << "\n";
     }
   }

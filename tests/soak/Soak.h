@@ -9,10 +9,6 @@
 
 #include "soak/Watch.h"
 
-namespace platform {
-class World;
-}
-
 namespace soak {
 
 struct Options {
@@ -24,8 +20,6 @@ struct Options {
   std::filesystem::path dataRoot;
   // Error lines a healthy run writes; every other error line is a failure.
   std::function<bool(const std::string&)> expectedError;
-  // Called after every frame with the seed and the frames stepped; for looking into a failure.
-  std::function<void(platform::World&, uint64_t seed, uint64_t frame)> afterFrame;
 };
 
 struct Failure {
