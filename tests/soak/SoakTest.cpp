@@ -35,5 +35,8 @@ TEST_F(Soak, RandomPlayKeepsTheBooksAndNeverStops) {
   std::cout << text << std::flush;
   EXPECT_EQ(report.failureCount, 0u) << "the report above shows them";
   EXPECT_EQ(report.frames, seeds * options.frames);
+  // A soak that never gets past the first shop checks little: its games win levels and lose some.
   EXPECT_GT(report.actions, report.frames / 20);
+  EXPECT_GT(report.levelsWon, 0u);
+  EXPECT_GT(report.gamesLost, 0u);
 }
