@@ -49,7 +49,7 @@ seq "$first" $((first + seeds - 1)) | xargs -P "$jobs" -I{} sh -c \
   'SIJI_SOAK_FIRST_SEED={} build/debug/tests/soak_tests --gtest_filter=Soak.* >"$OUT/seed-{}.txt" 2>&1; echo $? >"$OUT/seed-{}.rc"'
 seconds=$(($(date +%s) - start))
 
-total_frames=0 actions=0 checks=0 failures=0 crashed=0
+total_frames=0 actions=0 checks=0 failures=0 crashed=0 starts=0 restarts=0 won=0 lost=0
 for s in $(seq "$first" $((first + seeds - 1))); do
   log="$out/seed-$s.txt"
   # soak: seeds 1, frames F, actions A, invariant checks C, failures N
@@ -63,11 +63,16 @@ for s in $(seq "$first" $((first + seeds - 1))); do
   fi
   read -r f a c n < <(echo "$line" | sed -E 's/.*frames ([0-9]+), actions ([0-9]+), invariant checks ([0-9]+), failures ([0-9]+).*/\1 \2 \3 \4/')
   total_frames=$((total_frames + f)) actions=$((actions + a)) checks=$((checks + c)) failures=$((failures + n))
+  #       game starts W, new games through the video R, levels won L, games lost G, S s
+  read -r w r l g < <(grep -m1 '^      game starts' "$log" |
+    sed -E 's/.*starts ([0-9]+), .*video ([0-9]+), levels won ([0-9]+), games lost ([0-9]+).*/\1 \2 \3 \4/')
+  starts=$((starts + w)) restarts=$((restarts + r)) won=$((won + l)) lost=$((lost + g))
   # The failures as the report shows them: after its three lines of figures, up to the test's verdict.
   [ "$n" -gt 0 ] && awk '/^soak: seeds/ { on = 1; skip = 3 } on && /^(\/|\[)/ { exit } on && skip-- <= 0' "$log"
 done
 
 echo "soak: seeds $seeds ($first to $((first + seeds - 1))), frames $total_frames, actions $actions," \
      "invariant checks $checks, failures $failures ($crashed seeds crashed), $seconds s on $jobs jobs"
+echo "      game starts $starts, new games through the video $restarts, levels won $won, games lost $lost"
 echo "(each seed's output: $out/seed-N.txt)"
 [ "$failures" -eq 0 ]
