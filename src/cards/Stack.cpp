@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <numeric>
 #include <stdexcept>
@@ -82,7 +83,9 @@ void Stack::Shuffle() {
       std::swap(at[a], at[b]);
     }
   }
-  std::vector<PokerInfo> before(pokers.begin(), pokers.begin() + static_cast<std::ptrdiff_t>(size));
+  // Moved, not copied: a record's picture is shared, and copying it would count it up and down.
+  std::vector<PokerInfo> before(std::make_move_iterator(pokers.begin()),
+                                std::make_move_iterator(pokers.begin() + static_cast<std::ptrdiff_t>(size)));
   for (size_t i = 0; i < size; ++i) pokers[i] = std::move(before[order[i]]);
 }
 
