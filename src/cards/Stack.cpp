@@ -23,6 +23,34 @@ namespace {
 constexpr int32_t kFullPile = 52;
 constexpr int kShuffleSwaps = 10000;
 constexpr int32_t kStepsPerCard = 10;
+// Piles up to this many have a shuffle loop of their own, with the division by their size worked
+// out when compiling; a pile holds 52 cards and a few bought ones.
+constexpr uint32_t kFixedSpans = 64;
+
+// The rule's swaps over the positions `at`, each drawing its two positions in turn; a position
+// swapped with itself stays as it is.
+template <class Draw>
+void Swaps(Draw& draw, uint32_t* at) {
+  for (int n = 0; n < kShuffleSwaps; ++n) {
+    const auto a = static_cast<uint32_t>(draw());
+    const auto b = static_cast<uint32_t>(draw());
+    std::swap(at[a], at[b]);
+  }
+}
+
+template <uint32_t Span>
+bool SwapsOver(platform::Random& random, uint32_t* at) {
+  platform::Random::FixedBatch<Span> draw(random);
+  Swaps(draw, at);
+  return true;
+}
+
+// The swaps drawn over the pile's own fixed span, when it is one of 1 to kFixedSpans.
+template <uint32_t... Less>
+bool SwapsOverAFixedSpan(platform::Random& random, int32_t span, uint32_t* at,
+                         std::integer_sequence<uint32_t, Less...>) {
+  return ((static_cast<uint32_t>(span) == Less + 1 && SwapsOver<Less + 1>(random, at)) || ...);
+}
 
 }  // namespace
 
@@ -69,19 +97,15 @@ void Stack::Shuffle() {
   if (stackCount <= 0) return;
   // The swaps are made on positions and the records moved once at the end: the same order as
   // swapping the records themselves, at a fraction of the cost (a game shuffles a hundred times).
-  // Each swap draws its two positions in turn, as Range(0, stackCount) would; a position swapped
-  // with itself is left as it is.
+  // Each swap draws its two positions in turn, as Range(0, stackCount) would.
   const auto size = static_cast<size_t>(stackCount);
   std::vector<uint32_t> order(size);
   std::iota(order.begin(), order.end(), 0u);
-  {
-    platform::Random::Batch draw(platform::Random::Shared(), stackCount);
-    uint32_t* const at = order.data();
-    for (int n = 0; n < kShuffleSwaps; ++n) {
-      const auto a = static_cast<uint32_t>(draw());
-      const auto b = static_cast<uint32_t>(draw());
-      std::swap(at[a], at[b]);
-    }
+  auto& random = platform::Random::Shared();
+  if (!SwapsOverAFixedSpan(random, stackCount, order.data(),
+                           std::make_integer_sequence<uint32_t, kFixedSpans>())) {
+    platform::Random::Batch draw(random, stackCount);
+    Swaps(draw, order.data());
   }
   // Moved, not copied: a record's picture is shared, and copying it would count it up and down.
   std::vector<PokerInfo> before(std::make_move_iterator(pokers.begin()),

@@ -64,6 +64,34 @@ class Random {
     uint64_t mask_;  // a span of one has every remainder 0
   };
 
+  // A batch over a span known when compiling, 1 and up: the remainder is the compiler's, the
+  // multiplications and shifts it picks for that very number (for a power of two, a mask).
+  template <uint32_t Span>
+  class FixedBatch {
+    static_assert(Span >= 1);
+
+   public:
+    explicit FixedBatch(Random& random) : random_(random) {
+      for (int i = 0; i < 4; ++i) s_[i] = random.s_[i];
+    }
+    FixedBatch(const FixedBatch&) = delete;
+    FixedBatch& operator=(const FixedBatch&) = delete;
+    ~FixedBatch() {
+      for (int i = 0; i < 4; ++i) random_.s_[i] = s_[i];
+    }
+
+    int32_t operator()() {
+      constexpr uint64_t kLimit = UINT64_MAX - (UINT64_MAX % Span);
+      uint64_t r = Step(s_);
+      while (r >= kLimit) r = Step(s_);
+      return static_cast<int32_t>(r % Span);
+    }
+
+   private:
+    Random& random_;
+    uint64_t s_[4];
+  };
+
   // The process-wide generator the game draws from; `--seed` sets it, tests reseed it.
   static Random& Shared();
 

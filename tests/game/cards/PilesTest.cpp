@@ -206,10 +206,11 @@ TEST_F(PilesTest, ShuffleMixesOnlyThePile) {
 // in turn. The shuffle must give this order, and leave the generator where this leaves it, so that a
 // seed plays the same game however the shuffle is made fast.
 TEST_F(PilesTest, ShuffleIsTenThousandSwapsOfRangeDraws) {
-  for (const int32_t stackCount : {1, 2, 3, 30, 52}) {
+  // Small piles have loops of their own, a pile past 64 (bought cards) the general one.
+  for (const int32_t stackCount : {1, 2, 3, 30, 32, 52, 64, 65, 80}) {
     for (const uint64_t seed : {1u, 99u}) {
       SCOPED_TRACE("pile " + std::to_string(stackCount) + " seed " + std::to_string(seed));
-      Table() = NumberedTable(52);
+      Table() = NumberedTable(80);
       pile->stackCount = stackCount;
       platform::Random reference(seed);
       auto expected = Table();
