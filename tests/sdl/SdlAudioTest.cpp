@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -48,7 +50,7 @@ TEST_F(SdlAudioTest, AVoiceIsAChannelThatANewPlayRestarts) {
   audio->Play(effects, *click, false);
   EXPECT_TRUE(audio->IsPlaying(effects));
   EXPECT_TRUE(audio->IsPlaying(bgm));
-  EXPECT_EQ(audio->soundingVoices(), 2) << "the second play replaced the first on its channel";
+  EXPECT_EQ(Mix_Playing(-1), 2) << "the second play replaced the first on its channel";
   EXPECT_EQ(audio->decodedClips(), 2u) << "each file is decoded once";
 
   audio->Stop(effects);
@@ -59,7 +61,7 @@ TEST_F(SdlAudioTest, AVoiceIsAChannelThatANewPlayRestarts) {
   const int again = audio->CreateVoice();
   EXPECT_EQ(again, bgm);
   EXPECT_FALSE(audio->IsPlaying(again));
-  EXPECT_EQ(audio->soundingVoices(), 0);
+  EXPECT_EQ(Mix_Playing(-1), 0);
 }
 
 TEST(SdlAudioFallback, WithoutADeviceTheDummyDriverPlaysOnWithOneLogLine) {
@@ -94,19 +96,19 @@ TEST_F(SdlAudioTest, TheMasterVolumeInDecibelsReachesTheMixer) {
     float decibels;
     int volume;
   };
-  SdlAudio* backend = audio.get();
   platform::World world;
   world.SetAudioBackend(std::move(audio));
   for (const Case& c :
-       {Case{0, SDL_MIX_MAXVOLUME}, Case{-6.0206f, 64}, Case{-20, 13}, Case{-80, 0}, Case{12, 128}}) {
+       {Case{0, MIX_MAX_VOLUME}, Case{-6.0206f, 64}, Case{-20, 13}, Case{-80, 0}, Case{12, 128}}) {
     SCOPED_TRACE(c.decibels);
     ASSERT_TRUE(world.audio().mixer().SetFloat("MasterVolume", c.decibels));
-    EXPECT_EQ(backend->volume(), c.volume);
+    EXPECT_EQ(Mix_MasterVolume(-1), c.volume);
+    EXPECT_EQ(Mix_VolumeMusic(-1), c.volume);
   }
-  world.SetAudioBackend(std::make_unique<platform::SilentAudio>());  // closes the device before SDL_Quit
+  world.SetAudioBackend(std::make_unique<platform::SilentAudio>());  // closes the mixer before SDL_Quit
 }
 
-// Before its device opens the back end plays silently, with the timing of a real play; opening it
+// Before its mixer opens the back end plays silently, with the timing of a real play; opening it
 // starts what is still playing, and only that.
 TEST(SdlAudioLater, WhatStillPlaysWhenTheDeviceOpensStartsThen) {
   sdltest::UseDummyDrivers();
@@ -135,13 +137,15 @@ TEST(SdlAudioLater, WhatStillPlaysWhenTheDeviceOpensStartsThen) {
   EXPECT_TRUE(audio->IsPlaying(bgm));
   EXPECT_EQ(audio->soundingVoices(), 1) << "only the music was still playing";
   EXPECT_EQ(audio->decodedClips(), 1u);
-  EXPECT_EQ(audio->volume(), SdlAudio::MixerVolume(0.5f)) << "the gain set before the device opened";
+  EXPECT_EQ(Mix_MasterVolume(-1), SdlAudio::MixerVolume(0.5f)) << "the gain set before the mixer opened";
+  EXPECT_EQ(Mix_VolumeMusic(-1), SdlAudio::MixerVolume(0.5f));
   audio.reset();
   SDL_Quit();
 }
 
-// What the mixer sends to the device: SDL's disk driver writes it to a file.
-TEST(SdlAudioMix, TheDeviceGetsTheClipsSamplesAtTheMasterVolume) {
+// What reaches the device: SDL's disk driver writes it to a file. The clip is heard there whole, at
+// half its level, and then silence.
+TEST(SdlAudioOutput, TheClipReachesTheDeviceAtTheMasterVolume) {
   const auto out = std::filesystem::temp_directory_path() / ("siji_mix_" + std::to_string(getpid()) + ".raw");
   sdltest::UseDummyDrivers();
   setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -150,7 +154,22 @@ TEST(SdlAudioMix, TheDeviceGetsTheClipsSamplesAtTheMasterVolume) {
   ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
   const std::string file = std::string(SIJI_ASSETS_DIR) + "/audio/click_card.wav";
   const platform::AudioClip clip{"click", file, 0};
-  std::vector<Sint16> samples;
+  // The first and last sample a clip is heard at, and its loudest.
+  struct Heard {
+    size_t first = 0, last = 0;
+    int peak = 0;
+  };
+  const auto hear = [](const Sint16* samples, size_t count) {
+    Heard h{count, 0, 0};
+    for (size_t i = 0; i < count; ++i) {
+      if (samples[i] == 0) continue;
+      h.first = std::min(h.first, i);
+      h.last = i;
+      h.peak = std::max(h.peak, std::abs(static_cast<int>(samples[i])));
+    }
+    return h;
+  };
+  Heard source;
   {
     SDL_AudioSpec spec{};
     Uint8* data = nullptr;
@@ -158,10 +177,11 @@ TEST(SdlAudioMix, TheDeviceGetsTheClipsSamplesAtTheMasterVolume) {
     ASSERT_TRUE(SDL_LoadWAV(file.c_str(), &spec, &data, &length)) << SDL_GetError();
     ASSERT_EQ(spec.format, AUDIO_S16SYS);
     ASSERT_EQ(spec.channels, 1);
-    ASSERT_EQ(spec.freq, SdlAudio::kRate);
-    samples.assign(reinterpret_cast<Sint16*>(data), reinterpret_cast<Sint16*>(data) + length / 2);
+    ASSERT_EQ(spec.freq, MIX_DEFAULT_FREQUENCY);
+    source = hear(reinterpret_cast<const Sint16*>(data), length / 2);
     SDL_FreeWAV(data);
   }
+  ASSERT_GT(source.peak, 200) << "a clip loud enough to tell half its level";
   {
     auto audio = SdlAudio::Open();
     ASSERT_TRUE(audio);
@@ -171,6 +191,8 @@ TEST(SdlAudioMix, TheDeviceGetsTheClipsSamplesAtTheMasterVolume) {
     for (int i = 0; i < 400 && audio->IsPlaying(voice); ++i)
       std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_FALSE(audio->IsPlaying(voice)) << "the clip played to its end";
+    // A few more buffers after its end, so the file shows the silence that follows.
+    std::this_thread::sleep_for(std::chrono::milliseconds(30));
   }
   SDL_Quit();
   unsetenv("SDL_DISKAUDIOFILE");
@@ -178,23 +200,14 @@ TEST(SdlAudioMix, TheDeviceGetsTheClipsSamplesAtTheMasterVolume) {
   std::ifstream in(out, std::ios::binary);
   const std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   std::filesystem::remove(out);
-  ASSERT_GE(bytes.size(), samples.size() * 2);
-  const auto* mixed = reinterpret_cast<const Sint16*>(bytes.data());
-  // Silence may come first, until the play reached the device; then the clip at half volume.
-  std::vector<int> expected;
-  for (const Sint16 v : samples) expected.push_back(v * 64 / SDL_MIX_MAXVOLUME);
-  size_t lead = 0;
-  while (lead < expected.size() && expected[lead] == 0) ++lead;
-  ASSERT_LT(lead, expected.size());
-  size_t start = 0;
-  while (start < bytes.size() / 2 && mixed[start] == 0) ++start;
-  ASSERT_GE(start, lead);
-  start -= lead;
-  ASSERT_LT(start + samples.size(), bytes.size() / 2);
-  int wrong = 0;
-  for (size_t i = 0; i < samples.size(); ++i) wrong += mixed[start + i] != expected[i];
-  EXPECT_EQ(wrong, 0);
-  EXPECT_EQ(mixed[start + samples.size()], 0) << "and silence after it";
+  const size_t count = bytes.size() / 2;
+  const Heard mixed = hear(reinterpret_cast<const Sint16*>(bytes.data()), count);
+  ASSERT_LT(mixed.first, count) << "the device heard nothing";
+  // Its quietest samples may round to silence at half level, a few at either end.
+  const double length = static_cast<double>(source.last - source.first);
+  EXPECT_NEAR(static_cast<double>(mixed.last - mixed.first), length, length / 100) << "the whole clip, once";
+  EXPECT_NEAR(mixed.peak, source.peak / 2, 1) << "at half its level";
+  EXPECT_LT(mixed.last + 1, count) << "and silence after it";
 }
 
 }  // namespace

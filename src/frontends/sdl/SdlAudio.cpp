@@ -5,13 +5,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <utility>
 
 #include "platform/util/Log.h"
 
 namespace sdlfront {
 namespace {
+
+// Every sound of the game is mono at 44.1 kHz and nothing is panned, so the mixer runs in mono:
+// a clip is then decoded as it is stored, without a conversion to stereo that would double its
+// memory (the music: 1.4 MB instead of 2.8) and the time to load it. Buffers of 2048 samples
+// (46 ms) wake the mixing thread 21 times a second instead of 43, which is most of what a still
+// screen costs with the music on; a tap's sound starts soon enough for a card game.
+bool OpenMixer() {
+  return Mix_OpenAudio(MIX_DEFAULT_FREQUENCY, MIX_DEFAULT_FORMAT, 1, 2048) == 0;
+}
 
 // The sound libraries print a page of their own errors when there is no device; the game says
 // it in one line instead.
@@ -34,55 +42,21 @@ class QuietStderr {
   int saved_;
 };
 
-// Decodes a WAV file to mono 16-bit samples at `rate`; nothing, with `why`, when it cannot.
-std::unique_ptr<std::vector<Sint16>> DecodeWav(const std::string& path, int rate, std::string& why) {
-  SDL_AudioSpec spec{};
-  Uint8* data = nullptr;
-  Uint32 length = 0;
-  if (!SDL_LoadWAV(path.c_str(), &spec, &data, &length)) {
+// Starts the audio subsystem if needed and opens the mixer; on failure says why.
+bool StartAudio(std::string& why) {
+  QuietStderr quiet;
+  if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     why = SDL_GetError();
-    return nullptr;
+    return false;
   }
-  SDL_AudioCVT cvt{};
-  const int built = SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_S16SYS, 1, rate);
-  if (built < 0) {
-    why = SDL_GetError();
-    SDL_FreeWAV(data);
-    return nullptr;
+  if (!OpenMixer()) {
+    why = Mix_GetError();
+    return false;
   }
-  std::vector<Uint8> bytes(data, data + length);
-  SDL_FreeWAV(data);
-  if (built > 0) {
-    bytes.resize(static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
-    cvt.buf = bytes.data();
-    cvt.len = static_cast<int>(length);
-    if (SDL_ConvertAudio(&cvt) != 0) {
-      why = SDL_GetError();
-      return nullptr;
-    }
-    bytes.resize(static_cast<size_t>(cvt.len_cvt));
-  }
-  auto samples = std::make_unique<std::vector<Sint16>>(bytes.size() / sizeof(Sint16));
-  std::memcpy(samples->data(), bytes.data(), samples->size() * sizeof(Sint16));
-  return samples;
+  return true;
 }
 
 }  // namespace
-
-class SdlAudio::Lock {
- public:
-  explicit Lock(SDL_AudioDeviceID device) : device_(device) {
-    if (device_) SDL_LockAudioDevice(device_);
-  }
-  ~Lock() {
-    if (device_) SDL_UnlockAudioDevice(device_);
-  }
-  Lock(const Lock&) = delete;
-  Lock& operator=(const Lock&) = delete;
-
- private:
-  SDL_AudioDeviceID device_;
-};
 
 std::unique_ptr<SdlAudio> SdlAudio::Create() {
   return std::unique_ptr<SdlAudio>(new SdlAudio());
@@ -95,71 +69,36 @@ std::unique_ptr<SdlAudio> SdlAudio::Open() {
 }
 
 bool SdlAudio::Start() {
-  if (tried_) return started();
+  if (tried_) return started_;
   tried_ = true;
-  SDL_AudioSpec want{};
-  want.freq = kRate;
-  want.format = AUDIO_S16SYS;
-  want.channels = 1;
-  want.samples = kBufferSamples;
-  want.callback = &SdlAudio::Mix;
-  want.userdata = this;
-  // Starts the audio subsystem if needed and opens the device; on failure says why.
-  auto open = [&want, this](std::string& why) {
-    QuietStderr quiet;
-    if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-      why = SDL_GetError();
-      return false;
-    }
-    // Whatever the device wants, SDL converts to it from this format.
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    if (device_ == 0) why = SDL_GetError();
-    return device_ != 0;
-  };
   std::string why;
-  if (!open(why)) {
+  if (!StartAudio(why)) {
     // No sound device: the dummy driver keeps every channel and its timing, without sound.
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     // Over any driver named in the environment, which would otherwise win.
     SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     std::string again;
-    if (!open(again)) {
+    if (!StartAudio(again)) {
       platform::Log::Error("无法打开声音设备，游戏将无声运行 (" + why + ")");
       return false;
     }
     platform::Log::Warning("无法打开声音设备，游戏将无声运行 (" + why + ")");
   }
-  // What started before the device opened starts now from its beginning: the music, mostly. The
-  // mixing thread is still paused.
+  started_ = true;
+  Mix_AllocateChannels(channels_);
+  ApplyVolume();
+  // What started before the mixer opened starts now from its beginning: the music, mostly.
   const std::vector<Silent> due = std::exchange(silent_, {});
   for (size_t channel = 0; channel < due.size(); ++channel)
     if (due[channel].playing()) PlayChannel(static_cast<int>(channel), due[channel].path, due[channel].loop);
-  SDL_PauseAudioDevice(device_, 0);
   return true;
 }
 
 SdlAudio::~SdlAudio() {
-  if (device_) SDL_CloseAudioDevice(device_);  // the mixing thread ends before the clips go
-}
-
-void SdlAudio::Mix(void* self, Uint8* stream, int bytes) {
-  auto& audio = *static_cast<SdlAudio*>(self);
-  std::memset(stream, 0, static_cast<size_t>(bytes));
-  const size_t wanted = static_cast<size_t>(bytes) / sizeof(Sint16);
-  for (Channel& c : audio.channels_) {
-    size_t done = 0;
-    while (c.clip && done < wanted) {
-      const size_t n = std::min(wanted - done, c.clip->size() - c.position);
-      SDL_MixAudioFormat(stream + done * sizeof(Sint16),
-                         reinterpret_cast<const Uint8*>(c.clip->data() + c.position), AUDIO_S16SYS,
-                         static_cast<Uint32>(n * sizeof(Sint16)), audio.volume_);
-      done += n;
-      c.position += n;
-      if (c.position < c.clip->size()) continue;
-      c.position = 0;
-      if (!c.loop || c.clip->empty()) c.clip = nullptr;
-    }
-  }
+  if (!started_) return;
+  Mix_HaltChannel(-1);
+  chunks_.clear();
+  Mix_CloseAudio();
 }
 
 int SdlAudio::CreateVoice() {
@@ -168,90 +107,93 @@ int SdlAudio::CreateVoice() {
     channel = freeChannels_.back();
     freeChannels_.pop_back();
   } else {
-    Lock lock(device_);
-    channel = static_cast<int>(channels_.size());
-    channels_.emplace_back();
-    if (!started()) silent_.resize(channels_.size());
+    channel = channels_++;
+    if (started_)
+      Mix_AllocateChannels(channels_);
+    else
+      silent_.resize(static_cast<size_t>(channels_));
   }
   return channel + 1;  // voice 0 stays "none"
 }
 
-int SdlAudio::ChannelOf(int voice) const {
+int SdlAudio::Channel(int voice) const {
   const int channel = voice - 1;
-  return channel >= 0 && channel < static_cast<int>(channels_.size()) ? channel : -1;
+  return channel >= 0 && channel < channels_ ? channel : -1;
 }
 
 void SdlAudio::DestroyVoice(int voice) {
-  const int channel = ChannelOf(voice);
+  const int channel = Channel(voice);
   if (channel < 0 || std::find(freeChannels_.begin(), freeChannels_.end(), channel) != freeChannels_.end())
     return;
   Stop(voice);
   freeChannels_.push_back(channel);
 }
 
-const SdlAudio::Samples* SdlAudio::Clip(const std::string& path) {
-  auto it = clips_.find(path);
-  if (it == clips_.end()) {
-    std::string why;
-    auto samples = DecodeWav(path, kRate, why);
-    if (!samples) platform::Log::Warning("声音无法读取: " + path + " (" + why + ")");
-    it = clips_.emplace(path, std::move(samples)).first;
+Mix_Chunk* SdlAudio::Chunk(const std::string& path) {
+  auto it = chunks_.find(path);
+  if (it == chunks_.end()) {
+    ChunkPtr chunk(Mix_LoadWAV(path.c_str()));
+    if (!chunk) platform::Log::Warning("声音无法读取: " + path + " (" + Mix_GetError() + ")");
+    it = chunks_.emplace(path, std::move(chunk)).first;
   }
   return it->second.get();
 }
 
 void SdlAudio::PlayChannel(int channel, const std::string& path, bool loop) {
-  const Samples* clip = Clip(path);  // decoded before the lock: the mixing thread does not wait
-  Lock lock(device_);
-  // Whatever sounded on this channel is cut off; an unreadable clip leaves it silent.
-  channels_[static_cast<size_t>(channel)] = Channel{clip && !clip->empty() ? clip : nullptr, 0, loop};
+  Mix_Chunk* chunk = Chunk(path);
+  if (!chunk) {
+    Mix_HaltChannel(channel);  // an unreadable clip still cuts off what sounded
+    return;
+  }
+  // A chunk already on this channel is halted and replaced.
+  Mix_PlayChannel(channel, chunk, loop ? -1 : 0);
 }
 
 void SdlAudio::Play(int voice, const platform::AudioClip& clip, bool loop) {
-  const int channel = ChannelOf(voice);
+  const int channel = Channel(voice);
   if (channel < 0) return;
-  if (started()) return PlayChannel(channel, clip.path, loop);
+  if (started_) return PlayChannel(channel, clip.path, loop);
   silent_[static_cast<size_t>(channel)] = {clip.path, loop, clip.length > 0 ? clip.length : 0.1};
 }
 
 void SdlAudio::Stop(int voice) {
-  const int channel = ChannelOf(voice);
+  const int channel = Channel(voice);
   if (channel < 0) return;
-  if (started()) {
-    Lock lock(device_);
-    channels_[static_cast<size_t>(channel)].clip = nullptr;
-  } else {
+  if (started_)
+    Mix_HaltChannel(channel);
+  else
     silent_[static_cast<size_t>(channel)] = {};
-  }
 }
 
 bool SdlAudio::IsPlaying(int voice) const {
-  const int channel = ChannelOf(voice);
+  const int channel = Channel(voice);
   if (channel < 0) return false;
-  if (!started()) return silent_[static_cast<size_t>(channel)].playing();
-  Lock lock(device_);
-  return channels_[static_cast<size_t>(channel)].clip != nullptr;
+  if (!started_) return silent_[static_cast<size_t>(channel)].playing();
+  return Mix_Playing(channel) != 0;
 }
 
 int SdlAudio::soundingVoices() const {
-  Lock lock(device_);
-  return static_cast<int>(
-      std::count_if(channels_.begin(), channels_.end(), [](const Channel& c) { return c.clip != nullptr; }));
+  return started_ ? Mix_Playing(-1) : 0;
 }
 
 void SdlAudio::Advance(double seconds) {
-  if (started()) return;
+  if (started_) return;
   for (Silent& s : silent_)
     if (!s.loop) s.remaining = std::max(0.0, s.remaining - seconds);
 }
 
 int SdlAudio::MixerVolume(float gain) {
-  return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * SDL_MIX_MAXVOLUME));
+  return static_cast<int>(std::lround(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+void SdlAudio::ApplyVolume() const {
+  Mix_MasterVolume(volume_);
+  Mix_VolumeMusic(volume_);
 }
 
 void SdlAudio::SetMasterGain(float gain) {
-  Lock lock(device_);
   volume_ = MixerVolume(gain);
+  if (started_) ApplyVolume();
 }
 
 }  // namespace sdlfront
