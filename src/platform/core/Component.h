@@ -34,6 +34,9 @@ class Component {
   virtual ~Component() = default;
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
+  // Every component, of whatever class, is made and freed through the engine's small-object pool.
+  static void* operator new(std::size_t bytes) { return detail::SmallAllocate(bytes); }
+  static void operator delete(void* block, std::size_t bytes) noexcept { detail::SmallFree(block, bytes); }
 
   GameObject& gameObject() const { return *owner_; }
   RectTransform& rect() const;

@@ -23,6 +23,8 @@ class GameObject {
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
+  static void* operator new(std::size_t bytes) { return detail::SmallAllocate(bytes); }
+  static void operator delete(void* block, std::size_t bytes) noexcept { detail::SmallFree(block, bytes); }
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }

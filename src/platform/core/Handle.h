@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <utility>
+
+#include "platform/core/SmallObjects.h"
 
 namespace platform {
 
@@ -24,6 +27,9 @@ namespace detail {
 struct LifeToken {
   uint32_t watchers = 0;
   bool ended = false;
+
+  static void* operator new(std::size_t bytes) { return SmallAllocate(bytes); }
+  static void operator delete(void* block, std::size_t bytes) noexcept { SmallFree(block, bytes); }
 };
 
 }  // namespace detail
