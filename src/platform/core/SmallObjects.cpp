@@ -12,6 +12,7 @@
 #endif
 
 namespace platform::detail {
+#ifndef SIJI_SMALL_OBJECTS_PASS_THROUGH
 namespace {
 
 constexpr std::size_t kStep = 16;                   // blocks are multiples of this, so aligned to it
@@ -41,6 +42,7 @@ std::size_t ClassOf(std::size_t bytes) {
 }
 
 }  // namespace
+#endif
 
 void* SmallAllocate(std::size_t bytes) {
 #ifdef SIJI_SMALL_OBJECTS_PASS_THROUGH
@@ -72,7 +74,7 @@ void* SmallAllocate(std::size_t bytes) {
 #endif
 }
 
-void SmallFree(void* block, std::size_t bytes) noexcept {
+void SmallFree(void* block, [[maybe_unused]] std::size_t bytes) noexcept {
   if (!block) return;
 #ifdef SIJI_SMALL_OBJECTS_PASS_THROUGH
   ::operator delete(block);
