@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "FolderEntries.h"
 #include "flow/EventHandler.h"
 #include "game/GameFixture.h"
 #include "records/GameManager.h"
@@ -47,13 +48,6 @@ class ScoreFileFaultsTest : public GameTest {
   static void Lose(int32_t total) {
     EventHandler::CallGetPointEvent(total);
     EventHandler::CallGameOverEvent();
-  }
-  static std::vector<std::string> Entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder, ec)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
   }
   // A file size limit of a few bytes: the kernel cuts the write short and then refuses it.
   void LimitFileSize(rlim_t bytes) {
@@ -180,7 +174,7 @@ TEST_F(ScoreFileFaultsTest, TheGameGoesOnLogsWhatFailedAndNeverLosesTheStoredSco
     platform::Files::SetDataFolderOverride(folder);
     if (c.stored) std::ofstream(folder / "leaderboard.json", std::ios::binary) << *c.stored;
     c.make(folder);
-    const auto entriesBefore = Entries(folder);
+    const auto entriesBefore = faults::FolderEntries(folder);
     world = std::make_unique<platform::World>();
     log->Clear();
 
@@ -194,7 +188,7 @@ TEST_F(ScoreFileFaultsTest, TheGameGoesOnLogsWhatFailedAndNeverLosesTheStoredSco
       EXPECT_TRUE(line.text.starts_with("排行榜文件") || IsRoutineError(line.text)) << line.text;
     }
     c.mend(folder);
-    EXPECT_EQ(Entries(folder), entriesBefore) << "nothing added, moved or left behind";
+    EXPECT_EQ(faults::FolderEntries(folder), entriesBefore) << "nothing added, moved or left behind";
     if (c.stored) {
       EXPECT_EQ(platform::Files::ReadAllText(folder / "leaderboard.json"), *c.stored) << "byte for byte";
     }

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "FolderEntries.h"
 #include "PlayToALoss.h"
 #include "game/GameFixture.h"
 #include "platform/util/JsonInts.h"
@@ -46,13 +47,6 @@ void Write(const fs::path& file, const std::string& text) {
 
 class StartupFaultsTest : public GameTest {
  protected:
-  static std::vector<std::string> Entries(const fs::path& folder) {
-    std::vector<std::string> names;
-    std::error_code ec;
-    for (const auto& e : fs::directory_iterator(folder, ec)) names.push_back(e.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-  }
   // The user to run the game as, so a read-only folder is read-only for it.
   std::vector<std::string> AsUser(bool unprivileged) const {
     if (!unprivileged || ::geteuid() != 0) return {};
@@ -124,7 +118,7 @@ TEST_F(StartupFaultsTest, TheGameStartsSaysWhatIsWrongAndKeepsTheStoredScores) {
       ::chmod(scratch.c_str(), 0755);
       ::chmod(run.c_str(), 0755);
     }
-    const auto entriesBefore = Entries(data);
+    const auto entriesBefore = faults::FolderEntries(data);
 
     std::vector<std::string> args = AsUser(c.readOnly);
     for (const std::string& a :
@@ -148,7 +142,7 @@ TEST_F(StartupFaultsTest, TheGameStartsSaysWhatIsWrongAndKeepsTheStoredScores) {
     EXPECT_EQ(played.dealt, c.playable);
     EXPECT_EQ(played.lost, c.playable) << "a game is played to its end";
 
-    EXPECT_EQ(Entries(data), entriesBefore) << "nothing moved aside or left behind";
+    EXPECT_EQ(faults::FolderEntries(data), entriesBefore) << "nothing moved aside or left behind";
     const auto file = platform::Files::ReadAllText(data / "leaderboard.json");
     switch (c.scores) {
       case Scores::Untouched:

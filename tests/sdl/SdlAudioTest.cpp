@@ -171,13 +171,13 @@ TEST(SdlAudioOutput, TheClipReachesTheDeviceAtTheMasterVolume) {
   };
   Heard source;
   {
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec wav{};
     Uint8* data = nullptr;
     Uint32 length = 0;
-    ASSERT_TRUE(SDL_LoadWAV(file.c_str(), &spec, &data, &length)) << SDL_GetError();
-    ASSERT_EQ(spec.format, AUDIO_S16SYS);
-    ASSERT_EQ(spec.channels, 1);
-    ASSERT_EQ(spec.freq, MIX_DEFAULT_FREQUENCY);
+    ASSERT_TRUE(SDL_LoadWAV(file.c_str(), &wav, &data, &length)) << SDL_GetError();
+    ASSERT_EQ(wav.format, AUDIO_S16SYS);
+    ASSERT_EQ(wav.channels, 1);
+    ASSERT_EQ(wav.freq, MIX_DEFAULT_FREQUENCY);
     source = hear(reinterpret_cast<const Sint16*>(data), length / 2);
     SDL_FreeWAV(data);
   }
