@@ -27,14 +27,6 @@ class FirstFrameClickTest : public GameTest {
     TearDown();
     SetUp();
   }
-
-  platform::Button* ButtonFor(const std::string& handler) {
-    platform::Button* found = nullptr;
-    world->ForEachObject([&](platform::GameObject& o) {
-      if (auto* b = o.GetComponent<platform::Button>(); b && b->HasListener(handler)) found = b;
-    });
-    return found;
-  }
 };
 
 // A press that comes before the first frame, as a script or an eager finger can send it, either works
@@ -50,7 +42,7 @@ TEST_F(FirstFrameClickTest, APressBeforeTheFirstFrameLogsNoError) {
   for (const std::string& handler : handlers) {
     SCOPED_TRACE(handler);
     FreshScene();
-    ButtonFor(handler)->Click();
+    ButtonWiredTo(handler)->Click();
     Step(120);
     for (const auto& line : log->lines())
       if (line.level == platform::LogLevel::Error && !IsRoutineError(line.text)) ADD_FAILURE() << line.text;
@@ -62,12 +54,12 @@ TEST_F(FirstFrameClickTest, APressBeforeTheFirstFrameLogsNoError) {
 TEST_F(FirstFrameClickTest, TheHandTypeTableOpensAndClosesBeforeTheFirstFrame) {
   UISuit& table = *world->FindObjectOfType<UISuit>();
   const float rest = table.rect().anchoredPosition.x;
-  ButtonFor("UIPanel.OnClickInfo")->Click();
+  ButtonWiredTo("UIPanel.OnClickInfo")->Click();
   Step(90);
   EXPECT_NEAR(table.rect().anchoredPosition.x, rest - 1130, 0.05f);
   EXPECT_EQ(table.level[0]->text, "1");
   EXPECT_EQ(table.chips[0]->text, std::to_string(DataManager::Instance().Chips.at(Suit::Five)));
-  ButtonFor("UISuit.OnClickClose")->Click();
+  ButtonWiredTo("UISuit.OnClickClose")->Click();
   Step(90);
   EXPECT_NEAR(table.rect().anchoredPosition.x, rest, 0.05f);
   EXPECT_EQ(UnexpectedErrors(), 0);

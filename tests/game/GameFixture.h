@@ -15,6 +15,7 @@
 
 #include "platform/core/World.h"
 #include "platform/resources/Resources.h"
+#include "platform/ui/Widgets.h"
 #include "platform/util/Files.h"
 #include "platform/util/Log.h"
 #include "platform/util/Statics.h"
@@ -86,6 +87,16 @@ class GameTest : public testing::Test {
     T* found = world->FindObjectOfType<T>();
     if (!found) throw std::runtime_error("no component of the asked type in the scene");
     return *found;
+  }
+
+  // The button, shown or not, whose listeners include `handler` (the last such in the tree);
+  // nullptr when none is wired to it.
+  platform::Button* ButtonWiredTo(const std::string& handler) const {
+    platform::Button* found = nullptr;
+    world->ForEachObject([&](platform::GameObject& o) {
+      if (auto* b = o.GetComponent<platform::Button>(); b && b->HasListener(handler)) found = b;
+    });
+    return found;
   }
 
   std::filesystem::path scratch;

@@ -31,10 +31,7 @@ class NewGameButtonsTest : public GameTest, public testing::WithParamInterface<i
   }
 
   void Press(const std::string& handler) {
-    platform::Button* found = nullptr;
-    world->ForEachObject([&](platform::GameObject& o) {
-      if (auto* b = o.GetComponent<platform::Button>(); b && b->HasListener(handler)) found = b;
-    });
+    platform::Button* found = ButtonWiredTo(handler);
     ASSERT_NE(found, nullptr) << handler;
     found->Click();
   }

@@ -35,10 +35,7 @@ class PayoutTest : public MainSceneTest {
 
   // Whether a tap on the middle of the button wired to `handler` reaches that button.
   bool TapReaches(const std::string& handler) {
-    platform::Button* button = nullptr;
-    world->ForEachObject([&](platform::GameObject& o) {
-      if (auto* b = o.GetComponent<platform::Button>(); b && b->HasListener(handler)) button = b;
-    });
+    platform::Button* button = ButtonWiredTo(handler);
     if (!button) throw std::runtime_error("no button for " + handler);
     const platform::Vec2 middle = button->rect().LocalToCanvas().Apply({0, 0});
     for (platform::GameObject* o = platform::PointerInput(*world).HitTest(middle); o; o = o->parent())
