@@ -1,6 +1,7 @@
 #include "scene/CardTemplate.h"
 
 #include "cards/Poker.h"
+#include "platform/resources/Resources.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "presentation/ControlLock.h"
@@ -22,23 +23,31 @@ constexpr platform::Color kGold{0.98f, 0.84f, 0.45f, 1};
 constexpr platform::Color kCream{0.96f, 0.93f, 0.85f, 1};
 constexpr platform::Color kShade{0.1f, 0.12f, 0.14f, 0.85f};
 
+// The template's pictures, looked up once for all the cards it makes.
+struct CardLook {
+  platform::SpriteRef white = platform::Resources::LoadSprite("ui/white");
+  platform::SpriteRef back = platform::Resources::LoadSprite("ui/card_back");
+  platform::SpriteRef panel = platform::Resources::LoadSprite("ui/panel");
+  platform::SpriteRef button = platform::Resources::LoadSprite("ui/button");
+};
+
 platform::Text& Label(platform::GameObject& parent, const char* name, platform::Vec2 position,
                       platform::Vec2 size, int fontSize, platform::Color color) {
   return kit::AddText(kit::Place(parent, name, position, size), "", fontSize, color);
 }
 
 // A button under the card; only one of the three shows at a time, so they share the place.
-platform::GameObject& CardButton(platform::GameObject& card, Poker& poker, const char* name,
-                                 const char* caption, void (Poker::*handler)(), const char* handlerName,
-                                 bool (Poker::*usable)() const) {
-  platform::Button& button = kit::AddButton(card, name, {0, kButtonY}, kButtonSize, caption);
+platform::GameObject& CardButton(platform::GameObject& card, const CardLook& look, Poker& poker,
+                                 const char* name, const char* caption, void (Poker::*handler)(),
+                                 const char* handlerName, bool (Poker::*usable)() const) {
+  platform::Button& button = kit::AddButton(card, name, {0, kButtonY}, kButtonSize, caption, look.button);
   platform::OnClick(button, poker.handle<Poker>(), handler, handlerName);
   LockControl(button, [card = poker.handle<Poker>(), usable] { return ((*card).*usable)(); });
   button.gameObject().SetActive(false);
   return button.gameObject();
 }
 
-void BuildCard(platform::GameObject& card) {
+void BuildCard(platform::GameObject& card, const CardLook& look) {
   card.SetName("Poker");
   card.rect().sizeDelta = kCardSize;
   // The face: InitPoker gives it the record's picture.
@@ -47,11 +56,11 @@ void BuildCard(platform::GameObject& card) {
 
   // The level sits in the free space at the top of the art, between the two corner indices.
   platform::GameObject& badge = kit::Place(card, "LevelBadge", {0, kHalfHeight - 20}, {46, 34});
-  kit::AddImage(badge, "ui/white", kInk).raycastTarget = false;
+  kit::AddImage(badge, look.white, kInk).raycastTarget = false;
   poker.levelText = Label(badge, "Level", {0, 0}, {46, 34}, 24, kGold).handle<platform::Text>();
 
   platform::GameObject& prices = kit::Place(card, "Prices", {0, kStripY}, {kCardSize.x, kStripHeight});
-  kit::AddImage(prices, "ui/white", kShade).raycastTarget = false;
+  kit::AddImage(prices, look.white, kShade).raycastTarget = false;
   poker.buyText = Label(prices, "BuyPrice", {-42, 0}, {80, kStripHeight}, 26, kGold).handle<platform::Text>();
   poker.sellText =
       Label(prices, "SellPrice", {42, 0}, {80, kStripHeight}, 26, kCream).handle<platform::Text>();
@@ -60,33 +69,33 @@ void BuildCard(platform::GameObject& card) {
 
   // Over the face and its labels while the card lies face down.
   platform::GameObject& back = kit::Place(card, "Back", {0, 0}, kCardSize);
-  poker.IconBack = kit::AddImage(back, "ui/card_back").handle<platform::Image>();
+  poker.IconBack = kit::AddImage(back, look.back).handle<platform::Image>();
   poker.IconBack->raycastTarget = false;
 
   // Shown while the pointer is over the card, just above it; no wider than a card and its gap, so the
   // rightmost hand card's stays on the canvas.
   platform::GameObject& info = kit::Place(card, "Info", {0, kHalfHeight + 64}, {190, 116});
-  kit::AddImage(info, "ui/panel", kShade).raycastTarget = false;
+  kit::AddImage(info, look.panel, kShade).raycastTarget = false;
   poker.Name = Label(info, "Name", {0, 24}, {180, 46}, 34, kCream).handle<platform::Text>();
   poker.description = Label(info, "Description", {0, -26}, {180, 42}, 28, kGold).handle<platform::Text>();
   poker.Info = info.handle();
   info.SetActive(false);
 
-  poker.ButtonBuy = CardButton(card, poker, "ButtonBuy", "购买", &Poker::OnClickBuy, "Poker.OnClickBuy",
+  poker.ButtonBuy = CardButton(card, look, poker, "ButtonBuy", "购买", &Poker::OnClickBuy, "Poker.OnClickBuy",
                                &Poker::CanBuyOrSell)
                         .handle();
-  poker.ButtonUp = CardButton(card, poker, "ButtonUp", "升级", &Poker::OnClickUpgrande,
+  poker.ButtonUp = CardButton(card, look, poker, "ButtonUp", "升级", &Poker::OnClickUpgrande,
                               "Poker.OnClickUpgrande", &Poker::CanUpgrade)
                        .handle();
-  poker.ButtonSell = CardButton(card, poker, "ButtonSell", "出售", &Poker::OnClickSell, "Poker.OnClickSell",
-                                &Poker::CanBuyOrSell)
+  poker.ButtonSell = CardButton(card, look, poker, "ButtonSell", "出售", &Poker::OnClickSell,
+                                "Poker.OnClickSell", &Poker::CanBuyOrSell)
                          .handle();
 }
 
 }  // namespace
 
 platform::Prefab CardTemplate() {
-  return BuildCard;
+  return [look = CardLook{}](platform::GameObject& card) { BuildCard(card, look); };
 }
 
 }  // namespace scene

@@ -6,9 +6,9 @@
 
 namespace scene::kit {
 
-platform::GameObject& Place(platform::GameObject& parent, std::string name, platform::Vec2 position,
+platform::GameObject& Place(platform::GameObject& parent, std::string_view name, platform::Vec2 position,
                             platform::Vec2 size, platform::Vec2 anchor) {
-  platform::GameObject& object = parent.world().CreateObject(std::move(name), &parent);
+  platform::GameObject& object = parent.world().CreateObject(name, &parent);
   object.rect().anchor = anchor;
   object.rect().anchoredPosition = position;
   object.rect().sizeDelta = size;
@@ -16,8 +16,12 @@ platform::GameObject& Place(platform::GameObject& parent, std::string name, plat
 }
 
 platform::Image& AddImage(platform::GameObject& object, const char* sprite, platform::Color color) {
+  return AddImage(object, sprite ? platform::Resources::LoadSprite(sprite) : nullptr, color);
+}
+
+platform::Image& AddImage(platform::GameObject& object, platform::SpriteRef sprite, platform::Color color) {
   auto& image = object.AddComponent<platform::Image>();
-  if (sprite) image.sprite = platform::Resources::LoadSprite(sprite);
+  image.sprite = std::move(sprite);
   image.color = color;
   return image;
 }
@@ -31,10 +35,16 @@ platform::Text& AddText(platform::GameObject& object, std::string text, int font
   return label;
 }
 
-platform::Button& AddButton(platform::GameObject& parent, std::string name, platform::Vec2 position,
+platform::Button& AddButton(platform::GameObject& parent, std::string_view name, platform::Vec2 position,
                             platform::Vec2 size, std::string caption, const char* sprite) {
-  platform::GameObject& object = Place(parent, std::move(name), position, size);
-  AddImage(object, sprite);
+  return AddButton(parent, name, position, size, std::move(caption),
+                   sprite ? platform::Resources::LoadSprite(sprite) : nullptr);
+}
+
+platform::Button& AddButton(platform::GameObject& parent, std::string_view name, platform::Vec2 position,
+                            platform::Vec2 size, std::string caption, platform::SpriteRef sprite) {
+  platform::GameObject& object = Place(parent, name, position, size);
+  AddImage(object, std::move(sprite));
   auto& button = object.AddComponent<platform::Button>();
   platform::GameObject& label = Place(object, "Text", {0, 0}, size);
   AddText(label, std::move(caption), static_cast<int>(size.y * 0.42f));

@@ -71,6 +71,13 @@ TEST_F(RoutineTest, DeactivatingOrDestroyingTheOwnerStopsItsRoutinesForGood) {
   host.gameObject().SetActive(true);
   for (int i = 0; i < 5; ++i) world.Step(0.1f);
   EXPECT_THAT(host.notes, ElementsAre("tick@1"));
+  // A routine started after the owner lost its first ones is stopped the same way.
+  host.StartCoroutine(host.Frames());
+  world.Step(0.1f);
+  host.gameObject().SetActive(false);
+  host.gameObject().SetActive(true);
+  for (int i = 0; i < 5; ++i) world.Step(0.1f);
+  EXPECT_THAT(host.notes, ElementsAre("tick@1", "tick@7"));
 
   Host& other = world.CreateObject("other").AddComponent<Host>();
   other.StartCoroutine(other.Timed(0.2f));

@@ -32,7 +32,7 @@ TEST(SmallObjectsTest, LiveBlocksKeepTheirBytesApartThroughReuse) {
   };
   unsigned char mark = 0;
   for (int round = 0; round < 40; ++round) {
-    for (size_t bytes = 1; bytes <= 700; bytes += 7) {
+    for (size_t bytes = 1; bytes <= 1200; bytes += 7) {
       auto* at = static_cast<unsigned char*>(platform::detail::SmallAllocate(bytes));
       std::memset(at, ++mark, bytes);
       live.push_back({at, bytes, mark});

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json_fwd.hpp>
 #include <string>
+#include <type_traits>
 
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
@@ -11,6 +12,15 @@ namespace platform {
 class GameObject;
 class RectTransform;
 class World;
+
+namespace detail {
+// One address per component class. A component made by AddComponent knows its class by it, so a
+// lookup by class is mostly a comparison rather than a walk of the class tree.
+template <class T>
+struct ClassKey {
+  static inline char key = 0;  // not const: distinct objects, so distinct addresses
+};
+}  // namespace detail
 
 // The base of every scene component.
 //
@@ -51,7 +61,21 @@ class Component {
   // A handle to this component that knows when it is destroyed.
   template <class T = Component>
   Handle<T> handle() {
-    return Handle<T>(dynamic_cast<T*>(this), life_.Watch());
+    return Handle<T>(As<T>(), life_.Watch());
+  }
+
+  // This component as a T (its own class or one of its bases), or nullptr when it is not one.
+  template <class T>
+  T* As() {
+    if constexpr (std::is_base_of_v<T, Component>) {
+      return this;
+    } else if constexpr (std::is_base_of_v<Component, T>) {
+      if (class_ == &detail::ClassKey<T>::key) return static_cast<T*>(this);
+      // A final class has no subclasses: a component of another known class is not one.
+      if constexpr (std::is_final_v<T>)
+        if (class_) return nullptr;
+    }
+    return dynamic_cast<T*>(this);
   }
 
   // Starts `routine` on this component and runs it at once up to its first wait. A component
@@ -88,12 +112,14 @@ class Component {
   friend class World;
 
   GameObject* owner_ = nullptr;
+  const char* class_ = nullptr;  // the ClassKey of its own class, once attached by AddComponent
   Lifetime life_;
   uint64_t order_ = 0;  // creation order; the start and update phases follow it
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
+  bool routinesStarted_ = false;  // may own routines that are not stopped yet
   bool frameHooks_ = true;        // takes part in the start and update phases
   bool drawn_ = false;            // a Graphic
 };

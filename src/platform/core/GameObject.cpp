@@ -9,7 +9,7 @@
 
 namespace platform {
 
-GameObject::GameObject(World& world, std::string name) : world_(&world), name_(std::move(name)) {
+GameObject::GameObject(World& world, std::string_view name) : world_(&world), name_(name) {
   // Most objects carry their rectangle and one or two parts: one allocation for the list, which
   // takes as much memory as a list of one.
   components_.reserve(3);

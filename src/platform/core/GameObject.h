@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -10,16 +11,24 @@
 
 namespace platform {
 
+class GameObject;
 class Graphic;
 class RectTransform;
 class World;
+
+// An object's children and its components, in order; kept in the small-object pool, as they are
+// made and dropped with every object.
+using ObjectList =
+    std::vector<std::unique_ptr<GameObject>, detail::SmallAllocator<std::unique_ptr<GameObject>>>;
+using ComponentList =
+    std::vector<std::unique_ptr<Component>, detail::SmallAllocator<std::unique_ptr<Component>>>;
 
 // A node of the scene tree: a name, a tag, an active flag, a parent, children and components.
 // Every object carries a RectTransform as its first component. Objects are owned by their parent
 // (roots by the world); everyone else holds a Handle.
 class GameObject {
  public:
-  GameObject(World& world, std::string name);
+  GameObject(World& world, std::string_view name);
   ~GameObject();
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
@@ -41,7 +50,7 @@ class GameObject {
 
   GameObject* parent() const { return parent_; }
   GameObject& root();
-  const std::vector<std::unique_ptr<GameObject>>& children() const { return children_; }
+  const ObjectList& children() const { return children_; }
   GameObject* FindChild(std::string_view name) const;
   // Drawing order among siblings: later siblings draw over earlier ones.
   int siblingIndex() const;
@@ -65,6 +74,7 @@ class GameObject {
     static_assert(std::is_base_of_v<Component, T>);
     auto component = std::make_unique<T>(std::forward<Args>(args)...);
     T& ref = *component;
+    static_cast<Component&>(ref).class_ = &detail::ClassKey<T>::key;
     Attach(std::move(component));
     return ref;
   }
@@ -72,7 +82,7 @@ class GameObject {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && c->alive()) return t;
+      if (auto* t = c->template As<T>(); t && c->alive()) return t;
     return nullptr;
   }
   template <class T>
@@ -95,7 +105,7 @@ class GameObject {
       if (T* t = o->GetComponent<T>()) return t;
     return nullptr;
   }
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const ComponentList& components() const { return components_; }
   // The first drawn component (image or text) attached, if any; the draw list starts from it.
   Graphic* graphic() const { return graphic_; }
 
@@ -122,8 +132,8 @@ class GameObject {
   bool destroyQueued_ = false;
   bool surviveSceneLoads_ = false;
   GameObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
+  ObjectList children_;
+  ComponentList components_;
   RectTransform* rect_ = nullptr;
   Graphic* graphic_ = nullptr;
   Lifetime life_;

@@ -16,7 +16,7 @@ namespace platform::detail {
 namespace {
 
 constexpr std::size_t kStep = 16;                   // blocks are multiples of this, so aligned to it
-constexpr std::size_t kLargest = 512;               // larger requests go to the general allocator
+constexpr std::size_t kLargest = 1024;              // larger requests go to the general allocator
 constexpr std::size_t kChunk = 64 * 1024;           // bytes taken from the general allocator at once
 constexpr std::size_t kClasses = kLargest / kStep;  // class k holds blocks of (k + 1) * kStep bytes
 

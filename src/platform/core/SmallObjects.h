@@ -12,4 +12,23 @@ namespace platform::detail {
 void* SmallAllocate(std::size_t bytes);
 void SmallFree(void* block, std::size_t bytes) noexcept;
 
+// The same memory for a standard container: an object's lists of children and components are made
+// and dropped with it, and are mostly a few pointers long.
+template <class T>
+struct SmallAllocator {
+  using value_type = T;
+
+  SmallAllocator() = default;
+  template <class U>
+  SmallAllocator(const SmallAllocator<U>&) noexcept {}  // NOLINT: rebinding, as containers do
+
+  T* allocate(std::size_t n) { return static_cast<T*>(SmallAllocate(n * sizeof(T))); }
+  void deallocate(T* block, std::size_t n) noexcept { SmallFree(block, n * sizeof(T)); }
+
+  template <class U>
+  bool operator==(const SmallAllocator<U>&) const noexcept {
+    return true;
+  }
+};
+
 }  // namespace platform::detail

@@ -64,8 +64,8 @@ void World::LogException(const char* what, const Component* component, const std
   Log::Error(std::string("异常 ") + (component ? component->TypeName() + "." : "") + what + ": " + e.what());
 }
 
-GameObject& World::CreateObject(std::string name, GameObject* parent) {
-  auto object = std::make_unique<GameObject>(*this, std::move(name));
+GameObject& World::CreateObject(std::string_view name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(*this, name);
   GameObject& ref = *object;
   ref.parent_ = parent;
   ref.activeInHierarchy_ = !parent || parent->activeInHierarchy_;
@@ -87,13 +87,14 @@ GameObject& World::Instantiate(const Prefab& prefab, GameObject* parent) {
 
 void World::Wake(GameObject& root) {
   // Mark the whole tree live first, so an Awake that looks up its siblings finds them.
-  std::function<void(GameObject&)> markLive = [&](GameObject& o) {
-    o.live_ = true;
-    for (auto& c : o.children_) markLive(*c);
-  };
-  markLive(root);
+  MarkLive(root);
   ActivityChanged();
   if (root.activeInHierarchy()) root.DeliverActivation(true);
+}
+
+void World::MarkLive(GameObject& object) {
+  object.live_ = true;
+  for (auto& child : object.children_) MarkLive(*child);
 }
 
 void World::Destroy(GameObject& object) {
@@ -229,6 +230,7 @@ void World::RunUpdatePhase() {
 void World::StartRoutine(Component& owner, Routine routine) {
   if (!routine.valid()) return;
   routine.handle().promise().world = this;
+  owner.routinesStarted_ = true;
   auto running = std::make_unique<Running>(Running{std::move(routine), &owner, owner.life_.Watch()});
   Running& r = *running;
   routines_.push_back(std::move(running));
@@ -251,7 +253,10 @@ void World::ResumeRoutine(Running& r) {
   if (h.done()) r.cancelled = true;
 }
 
-void World::StopRoutines(const Component& owner) {
+void World::StopRoutines(Component& owner) {
+  // Most components never start one: they need no look through the list.
+  if (!owner.routinesStarted_) return;
+  owner.routinesStarted_ = false;
   for (auto& r : routines_)
     if (r->owner == &owner) r->cancelled = true;
 }
@@ -281,49 +286,51 @@ void World::RunRoutinePhase() {
 // ---- destruction ----
 
 void World::FlushDestroyed() {
+  // A hook may queue more while the batch runs: those make the next batch. The two lists trade
+  // places, so neither gives up its memory.
   while (!destroyQueue_.empty()) {
-    auto queue = std::move(destroyQueue_);
-    destroyQueue_.clear();
-    for (auto& h : queue)
+    destroyBatch_.swap(destroyQueue_);
+    for (auto& h : destroyBatch_)
       if (GameObject* o = h.get()) DestroyNow(*o);
+    destroyBatch_.clear();
   }
 }
 
 void World::DestroyNow(GameObject& object) {
   // Hooks first, depth first, while every handle is still valid.
-  std::function<void(GameObject&)> hooks = [&](GameObject& o) {
-    for (auto& c : o.components_) {
-      StopRoutines(*c);
-      if (c->enableDelivered_) {
-        c->enableDelivered_ = false;
-        Component* cp = c.get();
-        Guarded("OnDisable", cp, [cp] { cp->OnDisable(); });
-      }
-      if (c->awoken_) {
-        Component* cp = c.get();
-        Guarded("OnDestroy", cp, [cp] { cp->OnDestroy(); });
-      }
-    }
-    for (size_t i = 0; i < o.children_.size(); ++i) hooks(*o.children_[i]);
-  };
-  hooks(object);
+  RunDestroyHooks(object);
   dying_.clear();
   ActivityChanged();
-  std::function<void(GameObject&)> endLives = [&](GameObject& o) {
-    for (auto& c : o.components_) {
-      c->life_.End();
-      dying_.push_back(c.get());
-    }
-    o.life_.End();
-    for (auto& child : o.children_) endLives(*child);
-  };
-  endLives(object);
+  EndLives(object);
   // The lists hold no other dead component: one pass each drops the whole tree's, however many.
   const auto dead = [](const Component* c) { return !c->alive(); };
   DropDying();
   std::erase_if(updating_, dead);
   std::erase_if(unstarted_, dead);
   auto owned = object.DetachFromParent();  // freed here
+}
+
+void World::RunDestroyHooks(GameObject& object) {
+  // By index: a hook may add to the lists it is walked from.
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component* c = object.components_[i].get();
+    StopRoutines(*c);
+    if (c->enableDelivered_) {
+      c->enableDelivered_ = false;
+      Guarded("OnDisable", c, [c] { c->OnDisable(); });
+    }
+    if (c->awoken_) Guarded("OnDestroy", c, [c] { c->OnDestroy(); });
+  }
+  for (size_t i = 0; i < object.children_.size(); ++i) RunDestroyHooks(*object.children_[i]);
+}
+
+void World::EndLives(GameObject& object) {
+  for (auto& c : object.components_) {
+    c->life_.End();
+    dying_.push_back(c.get());
+  }
+  object.life_.End();
+  for (auto& child : object.children_) EndLives(*child);
 }
 
 void World::DropDying() {

@@ -49,7 +49,7 @@ class World {
   // ---- objects ----
   // A new active object under `parent` (a root when null). Inside a build (a scene or template
   // being built) it stays unawakened until the build completes.
-  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  GameObject& CreateObject(std::string_view name, GameObject* parent = nullptr);
   // Builds `prefab` into a new object under `parent`, then wakes the whole tree.
   GameObject& Instantiate(const Prefab& prefab, GameObject* parent);
   // Queues `object` and its children for destruction at the end of the current frame, so it is
@@ -58,7 +58,7 @@ class World {
   // Marks a root object (and so its tree) to survive scene loads. A non-root is refused with a warning.
   void DontDestroyOnLoad(GameObject& object);
 
-  const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
+  const ObjectList& roots() const { return roots_; }
   // The first active object carrying `tag`, depth first over the roots; nullptr when none.
   GameObject* FindWithTag(std::string_view tag) const;
   // The object at a path as GameObject::Path() writes it; nullptr when none.
@@ -75,7 +75,7 @@ class World {
   std::vector<T*> FindObjectsOfType() const {
     std::vector<T*> out;
     for (Component* c : components_)
-      if (auto* t = dynamic_cast<T*>(c); t && c->isActiveAndEnabled()) out.push_back(t);
+      if (auto* t = c->template As<T>(); t && c->isActiveAndEnabled()) out.push_back(t);
     return out;
   }
   // Calls fn for every live object, depth first, in drawing order.
@@ -129,14 +129,18 @@ class World {
 
   void Register(Component& c);
   void StartRoutine(Component& owner, Routine routine);
-  void StopRoutines(const Component& owner);
+  void StopRoutines(Component& owner);
   void RunStartPhase();
   void RunUpdatePhase();
   void RunRoutinePhase();
   void FlushDestroyed();
   void PerformSceneLoad(const std::string& name);
   void Wake(GameObject& root);
+  static void MarkLive(GameObject& object);
   void DestroyNow(GameObject& object);
+  // The two walks of DestroyNow: every hook of the tree, then every lifetime ended.
+  void RunDestroyHooks(GameObject& object);
+  void EndLives(GameObject& object);
   // Takes the components in dying_ out of components_.
   void DropDying();
   // Something that decides whether a component starts or updates may have changed: an object's
@@ -144,7 +148,7 @@ class World {
   void ActivityChanged() { ++activity_; }
   void ResumeRoutine(Running& r);
 
-  std::vector<std::unique_ptr<GameObject>> roots_;
+  ObjectList roots_;
   std::vector<Component*> components_;  // live components in creation order
   std::vector<Component*> updating_;    // those with frame hooks, in creation order
   std::vector<Component*> unstarted_;   // those with frame hooks that have not started yet
@@ -158,6 +162,7 @@ class World {
   std::vector<Component*> running_;
   std::vector<std::unique_ptr<Running>> routines_;
   std::vector<Handle<GameObject>> destroyQueue_;
+  std::vector<Handle<GameObject>> destroyBatch_;  // the part of the queue FlushDestroyed is carrying out
   std::map<std::string, SceneBuilder, std::less<>> scenes_;
   std::string activeScene_;
   std::string pendingScene_;

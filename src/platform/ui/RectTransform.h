@@ -8,7 +8,7 @@ namespace platform {
 // The layout rectangle every object carries. Coordinates are canvas units with y pointing up.
 // The rectangle's own origin is its pivot; a child's anchoredPosition is measured from the
 // anchor point inside its parent's rectangle.
-class RectTransform : public Component {
+class RectTransform final : public Component {
  public:
   RectTransform() : Component(NoFrameHooks{}) {}
 

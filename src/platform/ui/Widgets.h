@@ -35,7 +35,7 @@ class IPointerExitHandler {
 };
 
 // The root of the drawn tree: a 1080 x 1920 portrait rectangle that back ends scale to the window.
-class Canvas : public Component {
+class Canvas final : public Component {
  public:
   Canvas() : Component(NoFrameHooks{}) {}
   static constexpr float kWidth = 1080;
@@ -63,7 +63,7 @@ class Graphic : public Component {
   Kind kind_;
 };
 
-class Image : public Graphic {
+class Image final : public Graphic {
  public:
   Image() : Graphic(Kind::Image) {}
   SpriteRef sprite;  // none: a plain rectangle of `color`
@@ -76,7 +76,7 @@ class Image : public Graphic {
 enum class HAlign { Left, Center, Right };
 enum class VAlign { Top, Middle, Bottom };
 
-class Text : public Graphic {
+class Text final : public Graphic {
  public:
   Text() : Graphic(Kind::Text) {}
   std::string text;  // UTF-8
@@ -94,7 +94,7 @@ struct Listener {
   std::function<void()> fn;
 };
 
-class Button : public Component, public IPointerClickHandler {
+class Button final : public Component, public IPointerClickHandler {
  public:
   Button() : Component(NoFrameHooks{}) {}
   bool interactable = true;
@@ -121,7 +121,7 @@ void OnClick(Button& button, Handle<T> target, void (T::*method)(), std::string 
 }
 
 // A horizontal slider. A click sets the value from where the pointer is along the rectangle.
-class Slider : public Component, public IPointerClickHandler {
+class Slider final : public Component, public IPointerClickHandler {
  public:
   Slider() : Component(NoFrameHooks{}) {}
   float minValue = 0;
@@ -139,7 +139,7 @@ class Slider : public Component, public IPointerClickHandler {
   float value_ = 1;
 };
 
-class Toggle : public Component, public IPointerClickHandler {
+class Toggle final : public Component, public IPointerClickHandler {
  public:
   Toggle() : Component(NoFrameHooks{}) {}
   bool interactable = true;
