@@ -199,9 +199,10 @@ void World::RunStartPhase() {
 }
 
 void World::RunUpdatePhase() {
-  const size_t n = updating_.size();
   const float dt = deltaTime_;
   if (runningAt_ != activity_) {
+    // A class without an Update of its own said so when the base one ran: it leaves for good.
+    std::erase_if(updating_, [](const Component* c) { return !c->updates_; });
     running_.clear();
     for (Component* c : updating_)
       if (c->started_ && c->isActiveAndEnabled()) running_.push_back(c);
@@ -215,6 +216,7 @@ void World::RunUpdatePhase() {
     Guarded("Update", c, [c, dt] { c->Update(dt); });
   }
   if (done == running_.size() && runningAt_ == activity_) return;
+  const size_t n = updating_.size();
   size_t i = 0;
   if (done > 0) {
     const uint64_t last = running_[done - 1]->order_;
@@ -222,7 +224,7 @@ void World::RunUpdatePhase() {
   }
   for (; i < n; ++i) {
     Component* c = updating_[i];
-    if (!c->started_ || !c->isActiveAndEnabled()) continue;
+    if (!c->updates_ || !c->started_ || !c->isActiveAndEnabled()) continue;
     Guarded("Update", c, [c, dt] { c->Update(dt); });
   }
 }
