@@ -7,26 +7,23 @@
 #include "presentation/Tools.h"
 
 void ControlLock::Refresh() {
-  if (started_ && button && usable) button->interactable = usable();
+  if (!started_ || !usable) return;
+  if (platform::Button* b = button.get()) b->interactable = usable();
 }
 
 void ControlLock::OnEnable() {
   tools_ = Tools::Instance();
-  if (tools_) tools_->finished.Subscribe<&ControlLock::Refresh>(*this);
+  if (tools_) tools_->AddLock(*this);
   if (started_) Refresh();
 }
 
 void ControlLock::OnDisable() {
-  if (tools_) tools_->finished.Unsubscribe<&ControlLock::Refresh>(*this);
+  if (tools_) tools_->RemoveLock(*this);
   tools_.reset();
 }
 
 void ControlLock::Start() {
   started_ = true;
-  Refresh();
-}
-
-void ControlLock::Update(float /*deltaTime*/) {
   Refresh();
 }
 

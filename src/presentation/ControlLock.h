@@ -10,25 +10,26 @@ class Button;
 }
 class Tools;
 
-// Keeps a button from being pressed while `usable` says no, by its interactable flag. It looks
-// every frame and again whenever a movement finishes, so the button is usable again in the very
-// frame the game is. The button's handler checks the same condition, as a press can come between
-// two looks.
+// Keeps a button from being pressed while `usable` says no, by its interactable flag. The tween
+// refreshes every lock together once a frame, after the frame's updates, and again whenever a
+// movement finishes, so the button is usable again in the very frame the game is. The button's
+// handler checks the same condition, as a press can come between two looks. `usable` must only
+// look: the locks of one refresh share what they see (AtRest, for one).
 class ControlLock : public platform::Component {
  public:
   platform::Handle<platform::Button> button;
   std::function<bool()> usable;
 
+  // Sets the button's flag to the condition, once the lock has started.
   void Refresh();
 
  protected:
   void OnEnable() override;
   void OnDisable() override;
   void Start() override;
-  void Update(float deltaTime) override;
 
  private:
-  platform::Handle<Tools> tools_;  // the tween whose movements it listens to
+  platform::Handle<Tools> tools_;  // the tween that refreshes it
   // The first look waits for the first frame: while the scene is still being woken and bound the
   // condition cannot be judged yet, and the button keeps the scene's setting.
   bool started_ = false;

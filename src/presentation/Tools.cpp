@@ -4,6 +4,8 @@
 #include <utility>
 
 #include "flow/FlowManager.h"
+#include "presentation/AtRest.h"
+#include "presentation/ControlLock.h"
 
 namespace {
 
@@ -46,10 +48,21 @@ void Tools::Move(Elements rtf, Targets endPos, int32_t times, State state) {
 
 void Tools::OnEnable() {
   world().sceneLoaded.Subscribe<&Tools::OnSceneLoaded>(*this);
+  world().updated.Subscribe<&Tools::RefreshLocks>(*this);
 }
 
 void Tools::OnDisable() {
   world().sceneLoaded.Unsubscribe<&Tools::OnSceneLoaded>(*this);
+  world().updated.Unsubscribe<&Tools::RefreshLocks>(*this);
+}
+
+void Tools::RefreshLocks() {
+  // The conditions only look, so the state of play stands still for the whole refresh.
+  const AtRestHeld rest;
+  for (size_t i = 0; i < locks_.size(); ++i) {
+    ControlLock* lock = locks_[i];
+    platform::World::Guarded("Refresh", lock, [lock] { lock->Refresh(); });
+  }
 }
 
 void Tools::OnSceneLoaded(const platform::SceneInfo& /*scene*/, platform::LoadSceneMode /*mode*/) {
@@ -90,6 +103,7 @@ platform::Routine Tools::Moving(Elements rtf, Targets endPos, int32_t times, Sta
   afterMove.Clear();
   listed.Drop();
   finished.Invoke();
+  RefreshLocks();
 }
 
 void Tools::Describe(nlohmann::json& fields) const {

@@ -13,6 +13,8 @@
 #include "platform/ui/Geometry.h"
 #include "platform/ui/RectTransform.h"
 
+class ControlLock;
+
 // Moves cards and panels to given places in small steps, one element after another. Movements run
 // as routines on this component; a finished one may request the next flow state, which is how most
 // steps of a level hand over.
@@ -33,8 +35,8 @@ class Tools : public MonoSingleton<Tools> {
   platform::Event<int32_t> duringMove;
   platform::Event<> afterMove;
   // Raised after every movement that finishes, once its completion handlers have run. Unlike the
-  // two above it keeps its handlers: controls that wait for movements listen to it, so that they
-  // are usable again in the very frame the last movement ends.
+  // two above it keeps its handlers. The control locks are refreshed right after it, so that the
+  // controls are usable again in the very frame the last movement ends.
   platform::Event<> finished;
 
   void Move(platform::Handle<platform::RectTransform> rtf, platform::Vec2 endPos, int32_t times, State state);
@@ -57,6 +59,13 @@ class Tools : public MonoSingleton<Tools> {
   // total) would reach into the new game.
   void OnSceneLoaded(const platform::SceneInfo& scene, platform::LoadSceneMode mode);
 
+  // The locks of the enabled controls that wait for the game (ControlLock). They are refreshed
+  // together after every frame's updates and whenever a movement finishes: one component's update
+  // for all of them, and the conditions of one refresh share what they look at.
+  void AddLock(ControlLock& lock) { locks_.push_back(&lock); }
+  void RemoveLock(const ControlLock& lock) { std::erase(locks_, &lock); }
+  void RefreshLocks();
+
   void Describe(nlohmann::json& fields) const override;
 
  protected:
@@ -67,4 +76,5 @@ class Tools : public MonoSingleton<Tools> {
   // The element lists of the movements under way. Shared with the running routines, which may
   // outlive this component by a frame.
   std::shared_ptr<std::vector<const Elements*>> running_ = std::make_shared<std::vector<const Elements*>>();
+  std::vector<ControlLock*> locks_;  // in the order they were enabled
 };

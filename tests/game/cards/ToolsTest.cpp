@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "game/cards/CardTable.h"
+#include "presentation/AtRest.h"
+#include "presentation/ControlLock.h"
 
 namespace cards_test {
 namespace {
@@ -231,6 +233,48 @@ TEST_F(ToolsTest, HoldsItsElementsUntilItEndsAndThenRaisesFinished) {
   tools->Move(Tools::Elements{other}, {{10, 0}}, 1, State::None);
   Step(60);
   EXPECT_THAT(listener.heldAtFinish, ElementsAre(false, false)) << "kept for every movement";
+}
+
+// A lock's flag is its condition as the frame leaves it: after every update of the frame, that of a
+// component made after the lock included, and in the frame the last movement ends. What a refresh
+// held of the state of play does not outlast it.
+TEST_F(ToolsTest, ControlLocksMirrorTheirConditionAsEachFrameEnds) {
+  struct Gate : platform::Component {
+    std::vector<bool> script;  // what each frame's update makes of `open`
+    bool open = false;
+    void Update(float) override {
+      if (script.empty()) return;
+      open = script.front();
+      script.erase(script.begin());
+    }
+  };
+  auto& scripted = world->CreateObject("Scripted", canvas).AddComponent<platform::Button>();
+  auto& resting = world->CreateObject("Resting", canvas).AddComponent<platform::Button>();
+  Gate* gate = nullptr;
+  LockControl(scripted, [&gate] { return gate->open; });
+  LockControl(resting, AtRest);
+  gate = &world->CreateObject("Gate").AddComponent<Gate>();  // updates after the locks
+  gate->script = {true, false, true};
+  std::vector<bool> seen;
+  for (int i = 0; i < 3; ++i) {
+    Step();
+    seen.push_back(scripted.interactable);
+  }
+  EXPECT_THAT(seen, ElementsAre(true, false, true));
+
+  ASSERT_TRUE(resting.interactable);
+  tools->Move(Element({0, 0}), {1, 1}, 2, State::None);
+  int frames = 0;
+  while (tools->IsMoving() && frames < 200) {
+    Step();
+    ++frames;
+    if (tools->IsMoving()) {
+      EXPECT_FALSE(resting.interactable) << "frame " << frames;
+    }
+  }
+  EXPECT_TRUE(resting.interactable) << "usable in the very frame the movement ends";
+  tools->Move(Element({0, 0}), {1, 1}, 2, State::None);
+  EXPECT_FALSE(AtRest()) << "worked out anew once the refresh is over";
 }
 
 }  // namespace
