@@ -114,7 +114,7 @@ void Poker::IsInShengji(bool t) {
 }
 
 bool Poker::IsMoving() const {
-  const auto tools = Tools::Instance();
+  const auto& tools = Tools::Instance();
   return tools && rtf && tools->IsMoving(*rtf);
 }
 

@@ -12,8 +12,9 @@ template <class T>
 class MonoSingleton : public platform::Component {
  public:
   // The copy in the slot; a slot that is empty or holds a destroyed copy is refilled with the first
-  // live component of type T in the world (which may be none).
-  static platform::Handle<T> Instance() {
+  // live component of type T in the world (which may be none). The slot itself, not a copy: the
+  // per-frame conditions ask for it many times a frame, and a copy counts a reference.
+  static const platform::Handle<T>& Instance() {
     auto& slot = Slot();
     if (!slot.alive()) {
       platform::World* world = platform::World::Current();

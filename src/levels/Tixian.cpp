@@ -12,7 +12,7 @@
 namespace {
 
 bool AnyMovement() {
-  const auto tools = Tools::Instance();
+  const auto& tools = Tools::Instance();
   return tools && tools->IsMoving();
 }
 
@@ -28,10 +28,19 @@ void Tixian::Update(float /*deltaTime*/) {
   if (button) {
     const bool usable = Usable();
     button->interactable = usable;
-    if (auto* picture = button->gameObject().GetComponent<platform::Image>())
+    if (auto* picture = Picture())
       picture->color = usable ? platform::Color{} : platform::Color{0.45f, 0.45f, 0.45f, 1};
   }
   if (cashoutButton) cashoutButton->interactable = !AnyMovement();
+}
+
+platform::Image* Tixian::Picture() {
+  // Components go only with their object, so the first picture found stays the first while it lives.
+  if (pictureOf_ != button.raw() || !picture_) {
+    picture_ = button->gameObject().GetHandle<platform::Image>();
+    pictureOf_ = button.raw();
+  }
+  return picture_.get();
 }
 
 void Tixian::OnClickTixian() {

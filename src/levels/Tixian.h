@@ -30,4 +30,10 @@ class Tixian : public platform::Component {
 
  protected:
   void Update(float deltaTime) override;
+
+ private:
+  // The button's picture, looked up once per button rather than every frame.
+  platform::Image* Picture();
+  platform::Handle<platform::Image> picture_;
+  const platform::Button* pictureOf_ = nullptr;
 };

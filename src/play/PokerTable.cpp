@@ -90,7 +90,7 @@ bool PokerTable::TakesTaps() const {
 
 bool PokerTable::CanAct() const {
   if (!TakesTaps()) return false;
-  const auto flow = FlowManager::Instance();
+  const auto& flow = FlowManager::Instance();
   if (!flow) return true;
   const Shangdian* shop = flow->shangdian.get();
   return (shop && shop->isShopOpen) || flow->state == State::Play;

@@ -6,7 +6,7 @@
 #include "play/UIPanel.h"
 
 void TimesLabels::Update(float /*deltaTime*/) {
-  const auto panel = UIPanel::Instance();
+  const auto& panel = UIPanel::Instance();
   if (!panel) return;
   if (plays && panel->play_value != shownPlays_) {
     shownPlays_ = panel->play_value;
