@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 
 #include "cards/Poker.h"
 
@@ -34,11 +35,13 @@ int32_t BaseChips(int v) {
   return kBaseChips[static_cast<size_t>(v)];
 }
 
-// The hand's cards sorted into what the hand types ask for; chips highest first.
+// The hand's cards sorted into what the hand types ask for; chips highest first. Judge builds one for
+// every purchase it weighs, so only what is read is set: a group's chips past its count, and a
+// season's chips of a value it does not hold, are never looked at.
 struct Tally {
   struct Group {
     int count = 0;
-    std::array<int32_t, 6> chips{};
+    std::array<int32_t, kMaxHandCards> chips;  // the first `count` are set
     void Add(int32_t c) {
       size_t i = static_cast<size_t>(count++);
       chips[i] = c;
@@ -53,20 +56,30 @@ struct Tally {
   };
   std::array<Group, kValues> byValue;
   std::array<Group, kSeasons> bySeason;
-  std::array<std::array<int32_t, kValues>, kSeasons> card{};  // chips + 1 of the card held, 0 when none
-  std::array<int, 6> values{};                                // the values held, lowest first, each once
+  uint32_t present = 0;                                     // bit v: a card of value v is held
+  std::array<uint32_t, kSeasons> inSeason{};                // bit v: the season holds value v
+  std::array<std::array<int32_t, kValues>, kSeasons> card;  // the best chips of (season, value) held
+  std::array<int, kMaxHandCards> values{};                  // the values held, lowest first, each once
   int valueCount = 0;
+  int32_t mostChips = 0;  // of any card held, and never less than 0
 
   explicit Tally(std::span<const HandCard> hand) {
     for (const HandCard& c : hand) {
       if (c.value < 0 || c.value >= kValues || c.suit < 0 || c.suit >= kSeasons) continue;
-      byValue[static_cast<size_t>(c.value)].Add(c.chips);
-      bySeason[static_cast<size_t>(c.suit)].Add(c.chips);
-      auto& held = card[static_cast<size_t>(c.suit)][static_cast<size_t>(c.value)];
-      held = std::max(held, c.chips + 1);
+      const auto s = static_cast<size_t>(c.suit);
+      const auto v = static_cast<size_t>(c.value);
+      byValue[v].Add(c.chips);
+      bySeason[s].Add(c.chips);
+      present |= 1u << v;
+      mostChips = std::max(mostChips, c.chips);
+      // A card of fewer than no chips does not count as held in its season's runs.
+      if (c.chips < 0) continue;
+      const uint32_t bit = 1u << v;
+      card[s][v] = inSeason[s] & bit ? std::max(card[s][v], c.chips) : c.chips;
+      inSeason[s] |= bit;
     }
-    for (int v = 0; v < kValues && valueCount < static_cast<int>(values.size()); ++v)
-      if (byValue[static_cast<size_t>(v)].count > 0) values[static_cast<size_t>(valueCount++)] = v;
+    for (uint32_t bits = present; bits && valueCount < static_cast<int>(values.size()); bits &= bits - 1)
+      values[static_cast<size_t>(valueCount++)] = std::countr_zero(bits);
   }
 };
 
@@ -104,6 +117,8 @@ class Search {
   Prospects& prospects_;
 };
 
+// Weighs the unfinished hands the tally could grow into. The outlook is the best of what they bring,
+// so neither the order they are weighed in nor leaving out those that provably bring no more changes it.
 class Judging {
  public:
   Judging(const Tally& tally, const Search& search, int32_t target, const ScoreTable& table, Outlook& out)
@@ -112,14 +127,9 @@ class Judging {
   // An unfinished hand of type `s` whose counting cards bring `chips`, lacking `missing` cards.
   void Consider(Suit s, double chips, int missing, const int* pool) {
     if (missing < 1 || missing > kMostMissing) return;
-    const double points = (table_.Chips(s) + chips) * table_.Mult(s);
-    const bool reaches = points >= target_;
-    // No chance can lift this hand above what is already counted on.
-    if ((!reaches || out_.success >= kUnfound) && kUnfound * points <= out_.points) return;
-    const double chance = kUnfound * search_.Chance(pool, missing);
-    if (chance <= 0) return;
-    if (reaches) out_.success = std::max(out_.success, chance);
-    out_.points = std::max(out_.points, chance * points);
+    const double points = Points(s, chips);
+    if (!CanLift(points)) return;
+    Weigh(points, search_.Chance(pool, missing));
   }
 
   void Flushes() {
@@ -133,119 +143,162 @@ class Judging {
     }
   }
 
-  // Four values in a row and any fifth card; in one season and a fifth of that season, the same run
-  // is the rarer hand.
+  // Four values in a row of one season and a fifth card of that season.
+  void SeasonRuns() {
+    for (int s = 0; s < kSeasons; ++s) {
+      // Five cards of the season with at most three missing need two in the hand.
+      if (t_.bySeason[static_cast<size_t>(s)].count < kFive - kMostMissing) continue;
+      for (int low = kLowest; low + kRun - 1 <= kHighest; ++low) SeasonRun(s, low);
+    }
+  }
+
+  // Four values in a row and any fifth card.
   void Straights() {
+    // Each of the five cards brings at most what the best card held or the best unknown card brings.
+    if (Hopeless(Suit::Straight, kFive * std::max(t_.mostChips, BaseChips(kHighest)))) return;
     for (int low = kLowest; low + kRun - 1 <= kHighest; ++low) {
+      const uint32_t run = kRunBits << low;
+      if ((t_.present & run) == 0) continue;  // four missing
       int missing = 0;
-      double chips = 0;
-      int pool[kMostMissing + 2];
-      for (int s = 0; s < kSeasons; ++s) SeasonRun(s, low);
+      int32_t chips = 0;
+      int pool[kMostMissing + 1];
       for (int v = low; v < low + kRun; ++v) {
         const auto& g = t_.byValue[static_cast<size_t>(v)];
         if (g.count > 0) {
           chips += g.chips[0];
         } else {
-          if (missing < kMostMissing + 1) pool[missing] = pile_.ofValue[static_cast<size_t>(v)];
-          ++missing;
+          pool[missing++] = pile_.ofValue[static_cast<size_t>(v)];
           chips += BaseChips(v);
         }
       }
-      if (missing > kMostMissing) continue;
       // The fifth card: the best card the run does not use.
       int32_t fifth = -1;
       for (int i = 0; i < t_.valueCount; ++i) {
         const int v = t_.values[static_cast<size_t>(i)];
         const auto& g = t_.byValue[static_cast<size_t>(v)];
-        const bool inRun = v >= low && v < low + kRun;
-        if (g.count > (inRun ? 1 : 0)) fifth = std::max(fifth, g.chips[inRun ? 1 : 0]);
+        const int used = (run >> v) & 1u;
+        if (g.count > used) fifth = std::max(fifth, g.chips[static_cast<size_t>(used)]);
       }
       if (fifth >= 0) {
-        chips += fifth;
+        Consider(Suit::Straight, chips + fifth, missing, pool);
       } else {
-        if (missing < kMostMissing + 1) pool[missing] = pile_.total;
-        ++missing;
-        chips += kAverageChips;
+        pool[missing] = pile_.total;
+        Consider(Suit::Straight, chips + kAverageChips, missing + 1, pool);
       }
-      Consider(Suit::Straight, chips, missing, pool);
     }
   }
 
+  // Groups of one value: four and three of a kind, the full house, two pairs and pair built on the
+  // values the hand holds.
+  void Groups() {
+    const int n = t_.valueCount;
+    std::array<Part, kMaxHandCards> pair, three, four;
+    // The most chips a hand of each type can count, to pass over the types that cannot lift the outlook.
+    int32_t mostPair = 0, nextPair = 0, mostThree = 0, mostFour = 0;
+    for (int i = 0; i < n; ++i) {
+      const auto k = static_cast<size_t>(i);
+      const int v = t_.values[k];
+      pair[k] = PartOf(v, 2);
+      three[k] = PartOf(v, 3);
+      four[k] = PartOf(v, 4);
+      nextPair = std::max(nextPair, std::min(mostPair, pair[k].chips));
+      mostPair = std::max(mostPair, pair[k].chips);
+      mostThree = std::max(mostThree, three[k].chips);
+      mostFour = std::max(mostFour, four[k].chips);
+    }
+    if (!Hopeless(Suit::Four, mostFour))
+      for (int i = 0; i < n; ++i) Consider(Suit::Four, four[static_cast<size_t>(i)], Part{});
+    if (!Hopeless(Suit::FullHouse, mostThree + mostPair))
+      for (int i = 0; i < n; ++i) {
+        const Part& triple = three[static_cast<size_t>(i)];
+        if (Hopeless(Suit::FullHouse, triple.chips + mostPair)) continue;
+        for (int j = 0; j < n; ++j)
+          if (i != j) Consider(Suit::FullHouse, triple, pair[static_cast<size_t>(j)]);
+      }
+    if (!Hopeless(Suit::Three, mostThree))
+      for (int i = 0; i < n; ++i) Consider(Suit::Three, three[static_cast<size_t>(i)], Part{});
+    if (!Hopeless(Suit::TwoPair, mostPair + nextPair))
+      for (int i = 0; i < n; ++i)
+        for (int j = i + 1; j < n; ++j)
+          Consider(Suit::TwoPair, pair[static_cast<size_t>(i)], pair[static_cast<size_t>(j)]);
+    if (!Hopeless(Suit::Pair, mostPair))
+      for (int i = 0; i < n; ++i) Consider(Suit::Pair, pair[static_cast<size_t>(i)], Part{});
+  }
+
+ private:
+  static constexpr uint32_t kRunBits = (1u << kRun) - 1;
+
+  double Points(Suit s, double chips) const { return (table_.Chips(s) + chips) * table_.Mult(s); }
+
+  // Whether a hand of `points` could lift the outlook, were it found: by reaching the target while the
+  // chance of that can still rise (a chance is never above kUnfound), or by its points times its chance.
+  bool CanLift(double points) const {
+    return (points >= target_ && out_.success < kUnfound) || kUnfound * points > out_.points;
+  }
+
+  // No hand of type `s` whose counting cards bring at most `chips` can lift the outlook: points only
+  // grow with chips (for a multiplier of no less than 0), so none of them could.
+  bool Hopeless(Suit s, double chips) const { return table_.Mult(s) >= 0 && !CanLift(Points(s, chips)); }
+
+  // Counts a hand of `points` that shows up with chance `found`.
+  void Weigh(double points, double found) {
+    const double chance = kUnfound * found;
+    if (chance <= 0) return;
+    if (points >= target_) out_.success = std::max(out_.success, chance);
+    out_.points = std::max(out_.points, chance * points);
+  }
+
   void SeasonRun(int s, int low) {
-    // Five cards of the season with at most three missing need two in the hand.
-    if (t_.bySeason[static_cast<size_t>(s)].count < kFive - kMostMissing) return;
+    const uint32_t held = t_.inSeason[static_cast<size_t>(s)];
+    const uint32_t run = kRunBits << low;
+    if ((held & run) == 0) return;  // four missing
     const auto& row = t_.card[static_cast<size_t>(s)];
     int missing = 0;
-    double chips = 0;
-    int pool[kMostMissing + 2];
+    int32_t chips = 0;
+    int pool[kMostMissing + 1];
     for (int v = low; v < low + kRun; ++v) {
-      if (row[static_cast<size_t>(v)] > 0) {
-        chips += row[static_cast<size_t>(v)] - 1;
+      if ((held >> v) & 1u) {
+        chips += row[static_cast<size_t>(v)];
       } else {
-        if (missing <= kMostMissing)
-          pool[missing] = pile_.card[static_cast<size_t>(s)][static_cast<size_t>(v)];
-        if (++missing > kMostMissing) return;
+        pool[missing++] = pile_.card[static_cast<size_t>(s)][static_cast<size_t>(v)];
         chips += BaseChips(v);
       }
     }
     int32_t fifth = -1;
-    for (int i = 0; i < t_.valueCount; ++i) {
-      const int v = t_.values[static_cast<size_t>(i)];
-      if ((v < low || v >= low + kRun) && row[static_cast<size_t>(v)] > 0)
-        fifth = std::max(fifth, row[static_cast<size_t>(v)] - 1);
-    }
+    for (uint32_t others = held & ~run; others; others &= others - 1)
+      fifth = std::max(fifth, row[static_cast<size_t>(std::countr_zero(others))]);
     if (fifth >= 0) {
-      chips += fifth;
+      Consider(Suit::SF, chips + fifth, missing, pool);
     } else {
       // Any other card of the season; the run's own missing ones are counted above.
-      if (missing <= kMostMissing) pool[missing] = pile_.ofSeason[static_cast<size_t>(s)] - missing;
-      ++missing;
-      chips += kAverageChips;
-    }
-    Consider(Suit::SF, chips, missing, pool);
-  }
-
-  // Groups of one value: three and four of a kind, and the full house, two pairs and pair built on
-  // the values the hand holds.
-  void Groups() {
-    for (int i = 0; i < t_.valueCount; ++i) {
-      const int v = t_.values[static_cast<size_t>(i)];
-      Kind(Suit::Four, v, 4);
-      Kind(Suit::Three, v, 3);
-      Kind(Suit::Pair, v, 2);
-      for (int j = 0; j < t_.valueCount; ++j) {
-        const int w = t_.values[static_cast<size_t>(j)];
-        if (w == v) continue;
-        Two(Suit::FullHouse, v, 3, w, 2);
-        if (w > v) Two(Suit::TwoPair, v, 2, w, 2);
-      }
+      pool[missing] = pile_.ofSeason[static_cast<size_t>(s)] - missing;
+      Consider(Suit::SF, chips + kAverageChips, missing + 1, pool);
     }
   }
 
- private:
-  // `size` cards of value v; the missing ones are those of its other seasons.
-  void Kind(Suit s, int v, int size) {
+  // `size` cards of one value: the chips of those held and the base chips of the missing ones, which
+  // are found among the cards of its other seasons in the pile.
+  struct Part {
+    int32_t chips = 0;
+    int missing = 0;
+    int pile = 0;  // the cards of the value in the pile; one found leaves one fewer for the next
+  };
+  Part PartOf(int v, int size) const {
     const auto& g = t_.byValue[static_cast<size_t>(v)];
     const int missing = std::max(0, size - g.count);
-    int pool[kMostMissing];
-    for (int i = 0; i < std::min(missing, kMostMissing); ++i)
-      pool[i] = pile_.ofValue[static_cast<size_t>(v)] - i;
-    Consider(s, g.Top(size) + missing * BaseChips(v), missing, pool);
+    return {g.Top(size) + missing * BaseChips(v), missing, pile_.ofValue[static_cast<size_t>(v)]};
   }
 
-  void Two(Suit s, int v, int sizeV, int w, int sizeW) {
-    const auto& a = t_.byValue[static_cast<size_t>(v)];
-    const auto& b = t_.byValue[static_cast<size_t>(w)];
-    const int lackA = std::max(0, sizeV - a.count);
-    const int lackB = std::max(0, sizeW - b.count);
-    const int missing = lackA + lackB;
-    if (missing > kMostMissing) return;
+  // A group, or two of them (full house and two pairs) in one hand.
+  void Consider(Suit s, const Part& a, const Part& b) {
+    const int missing = a.missing + b.missing;
+    if (missing < 1 || missing > kMostMissing) return;
+    const double points = Points(s, a.chips + b.chips);
+    if (!CanLift(points)) return;
     int pool[kMostMissing];
-    int k = 0;
-    for (int i = 0; i < lackA; ++i) pool[k++] = pile_.ofValue[static_cast<size_t>(v)] - i;
-    for (int i = 0; i < lackB; ++i) pool[k++] = pile_.ofValue[static_cast<size_t>(w)] - i;
-    const double chips = a.Top(sizeV) + lackA * BaseChips(v) + b.Top(sizeW) + lackB * BaseChips(w);
-    Consider(s, chips, missing, pool);
+    for (int i = 0; i < a.missing; ++i) pool[i] = a.pile - i;
+    for (int i = 0; i < b.missing; ++i) pool[a.missing + i] = b.pile - i;
+    Weigh(points, search_.Chance(pool, missing));
   }
 
   const Tally& t_;
@@ -310,9 +363,10 @@ Outlook Judge(std::span<const HandCard> hand, int32_t best, int32_t money, int32
   const Tally tally(hand);
   const Search search(money, prospects);
   Judging judging(tally, search, target, table, out);
+  judging.SeasonRuns();
+  judging.Groups();
   judging.Flushes();
   judging.Straights();
-  judging.Groups();
   return out;
 }
 
