@@ -58,31 +58,34 @@ TEST(BestChoiceTest, PicksTheHighestScoreAndLeavesOutCardsThatWouldNotCount) {
   EXPECT_EQ(sim::BestChoice({}, table).cards, 0);
 }
 
+// Asked again and again as fresh offers come, for cards already asked about too.
 TEST(PurchaseChoicesTest, AgreesWithJudgingEveryGrownHandWhole) {
   const auto table = RoundScoreTable();
   std::mt19937 random(11);
   std::uniform_int_distribution<int32_t> suit(0, 3);
   std::uniform_int_distribution<int32_t> value(2, 14);
   std::uniform_int_distribution<int32_t> size(0, 6);
-  for (int trial = 0; trial < 300; ++trial) {
+  for (int trial = 0; trial < 100; ++trial) {
     std::vector<HandCard> hand;
     const int n = size(random);
     // Few values, so that pairs, triples and runs turn up.
     for (int i = 0; i < n; ++i) hand.push_back(C(suit(random), 2 + value(random) % 6));
-    const HandCard card = C(suit(random), 2 + value(random) % 6);
-    const sim::PurchaseChoices choices(hand, table);
+    sim::PurchaseChoices choices(hand, table);
     EXPECT_EQ(choices.best(), sim::BestChoice(hand, table).points);
-    const auto with = choices.With(card);
-    if (hand.size() < 6) {
-      auto grown = hand;
-      grown.push_back(card);
-      EXPECT_EQ(with.added, sim::BestChoice(grown, table).points) << "trial " << trial;
-    }
-    for (size_t h = 0; h < hand.size(); ++h) {
-      auto swapped = hand;
-      swapped[h] = card;
-      EXPECT_EQ(with.replacing[h], sim::BestChoice(swapped, table).points)
-          << "trial " << trial << ", card " << h;
+    for (int offer = 0; offer < 6; ++offer) {
+      const HandCard card = C(suit(random), 2 + value(random) % 3);
+      const auto with = choices.With(card);
+      if (hand.size() < 6) {
+        auto grown = hand;
+        grown.push_back(card);
+        EXPECT_EQ(with.added, sim::BestChoice(grown, table).points) << "trial " << trial;
+      }
+      for (size_t h = 0; h < hand.size(); ++h) {
+        auto swapped = hand;
+        swapped[h] = card;
+        EXPECT_EQ(with.replacing[h], sim::BestChoice(swapped, table).points)
+            << "trial " << trial << ", card " << h;
+      }
     }
   }
 }
