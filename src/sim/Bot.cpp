@@ -166,10 +166,12 @@ void Bot::Shop() {
     // The purchase (with a card given up for it when the hand is full) that improves the outlook most.
     // The hand stays the same over many fresh offers; its own plays are judged once.
     if (!plays_ || !plays_->Of(hand)) plays_.emplace(hand, table_);
-    const PurchaseChoices& plays = *plays_;
+    PurchaseChoices& plays = *plays_;
     Outlook best = Judge(hand, plays.best(), money, target, table_, prospects_);
     int buy = -1;
     int drop = -1;
+    // Once a purchase reaches the target, one that falls short is never better: it is not judged.
+    const auto outdone = [&](int32_t play) { return best.success >= 1 && play < target; };
     std::vector<HandCard> grown = hand;
     for (size_t i = 0; i < offer.size(); ++i) {
       const Poker* card = offer[i].get();
@@ -177,7 +179,7 @@ void Bot::Shop() {
       const HandCard bought = ShopView(*card);
       const PurchaseChoices::WithCard with = plays.With(bought);
       if (hand.size() < kFullHand) {
-        if (money < kLeastToBuy) continue;
+        if (money < kLeastToBuy || outdone(with.added)) continue;
         grown.push_back(bought);
         const Outlook o = Judge(grown, with.added, money - card->buyPrice, target, table_, prospects_);
         grown.pop_back();
@@ -190,7 +192,7 @@ void Bot::Shop() {
       }
       for (size_t h = 0; h < hand.size(); ++h) {
         const int32_t back = hand_->handCards[h]->info.buyPrice - 1;
-        if (money + back < kLeastToBuy) continue;
+        if (money + back < kLeastToBuy || outdone(with.replacing[h])) continue;
         grown[h] = bought;
         const Outlook o =
             Judge(grown, with.replacing[h], money + back - card->buyPrice, target, table_, prospects_);

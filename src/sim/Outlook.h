@@ -52,7 +52,7 @@ class Prospects {
 // into with the money left: a flush or a straight that lacks a card, a pair that could become three
 // of a kind, and so on.
 struct Outlook {
-  double success = 0;  // 1 when the best play already reaches the target
+  double success = 0;  // 1 when the best play already reaches the target, never above 0.9 when not
   double points = 0;   // the best of the play now and each unfinished hand's points times its chance
   int32_t best = 0;    // the best play now
 

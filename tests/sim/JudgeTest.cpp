@@ -204,6 +204,10 @@ TEST(JudgeTest, AgreesToTheBitWithWeighingEveryUnfinishedHand) {
     ASSERT_EQ(fast.success, plain.success) << "trial " << trial;
     ASSERT_EQ(fast.points, plain.points) << "trial " << trial;
     ASSERT_EQ(fast.best, plain.best) << "trial " << trial;
+    // The shop passes over purchases short of the target once one reaches it, trusting this.
+    if (best < target) {
+      ASSERT_LE(fast.success, 0.9) << "trial " << trial;
+    }
   }
 }
 
