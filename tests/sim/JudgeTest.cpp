@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -18,17 +19,32 @@ using sim::HandCard;
 constexpr double kAverageChips = 95.0 / 13;
 constexpr double kUnfound = 0.9;
 
+// Up to six numbers, kept in place: the test weighs thousands of hands, in the sanitizer build too.
+struct Few {
+  std::array<int32_t, 6> items{};
+  size_t count = 0;
+  void push_back(int32_t x) { items[count++] = x; }
+  size_t size() const { return count; }
+  bool empty() const { return count == 0; }
+  int32_t operator[](size_t i) const { return items[i]; }
+  const int32_t* begin() const { return items.data(); }
+  const int32_t* end() const { return items.data() + count; }
+  void SortHighestFirst() {
+    std::sort(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(count), std::greater<>());
+  }
+};
+
 struct Unfinished {
   Suit suit;
   double chips;
-  std::vector<int> pool;  // for each missing card, how many cards of the pile would do
+  Few pool;  // for each missing card, how many cards of the pile would do
 };
 
 // The hand's chips by value, by season and by card, highest first.
 struct Held {
-  std::array<std::vector<int32_t>, 15> ofValue;
-  std::array<std::vector<int32_t>, 4> ofSeason;
-  std::array<std::array<std::vector<int32_t>, 15>, 4> ofCard;
+  std::array<Few, 15> ofValue;
+  std::array<Few, 4> ofSeason;
+  std::array<std::array<Few, 15>, 4> ofCard;
 
   explicit Held(std::span<const HandCard> hand) {
     for (const HandCard& c : hand) {
@@ -38,15 +54,14 @@ struct Held {
       ofSeason[s].push_back(c.chips);
       ofCard[s][v].push_back(c.chips);
     }
-    const auto highestFirst = [](std::vector<int32_t>& chips) { std::sort(chips.rbegin(), chips.rend()); };
-    for (auto& chips : ofValue) highestFirst(chips);
-    for (auto& chips : ofSeason) highestFirst(chips);
+    for (auto& chips : ofValue) chips.SortHighestFirst();
+    for (auto& chips : ofSeason) chips.SortHighestFirst();
     for (auto& row : ofCard)
-      for (auto& chips : row) highestFirst(chips);
+      for (auto& chips : row) chips.SortHighestFirst();
   }
 };
 
-int32_t SumOfBest(const std::vector<int32_t>& chips, size_t n) {
+int32_t SumOfBest(const Few& chips, size_t n) {
   int32_t sum = 0;
   for (size_t i = 0; i < std::min(n, chips.size()); ++i) sum += chips[i];
   return sum;
@@ -54,6 +69,7 @@ int32_t SumOfBest(const std::vector<int32_t>& chips, size_t n) {
 
 std::vector<Unfinished> EveryUnfinishedHand(std::span<const HandCard> hand, const sim::Pile& pile) {
   std::vector<Unfinished> all;
+  all.reserve(128);
   const Held held(hand);
   for (size_t s = 0; s < 4; ++s) {
     const auto& chips = held.ofSeason[s];
@@ -108,7 +124,7 @@ std::vector<Unfinished> EveryUnfinishedHand(std::span<const HandCard> hand, cons
     }
   }
   // `size` cards of value v: what they bring, and the pool of each missing one.
-  const auto group = [&](size_t v, int size, int32_t& chips, std::vector<int>& pool) {
+  const auto group = [&](size_t v, int size, int32_t& chips, Few& pool) {
     const int missing = std::max(0, size - static_cast<int>(held.ofValue[v].size()));
     chips += SumOfBest(held.ofValue[v], static_cast<size_t>(size)) +
              missing * Poker::BaseChips(static_cast<int32_t>(v));
@@ -118,7 +134,7 @@ std::vector<Unfinished> EveryUnfinishedHand(std::span<const HandCard> hand, cons
     if (held.ofValue[v].empty()) continue;
     for (const auto& [suit, size] : {std::pair{Suit::Four, 4}, {Suit::Three, 3}, {Suit::Pair, 2}}) {
       int32_t chips = 0;
-      std::vector<int> pool;
+      Few pool;
       group(v, size, chips, pool);
       all.push_back({suit, static_cast<double>(chips), pool});
     }
@@ -127,7 +143,7 @@ std::vector<Unfinished> EveryUnfinishedHand(std::span<const HandCard> hand, cons
       for (const auto& [suit, size] : {std::pair{Suit::FullHouse, 3}, {Suit::TwoPair, 2}}) {
         if (suit == Suit::TwoPair && w < v) continue;
         int32_t chips = 0;
-        std::vector<int> pool;
+        Few pool;
         group(v, size, chips, pool);
         group(w, 2, chips, pool);
         all.push_back({suit, static_cast<double>(chips), pool});
@@ -172,6 +188,7 @@ HandCard C(int32_t suit, int32_t value, int32_t extra = 0) {
 TEST(JudgeTest, AgreesToTheBitWithWeighingEveryUnfinishedHand) {
   std::mt19937 random(23);
   const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  sim::Prospects prospects, plainProspects;  // kept from trial to trial, as the bot keeps its own
   for (int trial = 0; trial < 3000; ++trial) {
     ScoreTable table = RoundScoreTable();
     if (trial % 3 == 0)
@@ -196,7 +213,6 @@ TEST(JudgeTest, AgreesToTheBitWithWeighingEveryUnfinishedHand) {
     const int32_t best = sim::BestChoice(hand, table).points;
     const int32_t target = trial % 7 == 0 ? best : pick(1, 1500);
     const int32_t money = pick(0, 40);
-    sim::Prospects prospects, plainProspects;
     prospects.Use(pile);
     plainProspects.Use(pile);
     const sim::Outlook fast = sim::Judge(hand, best, money, target, table, prospects);
