@@ -166,7 +166,8 @@ TEST_F(LifecycleTest, LookupsFindOnlyActiveObjects) {
 }
 
 // A destroyed tree leaves the world's lists whole and in creation order, however its components'
-// creation interleaves with the survivors' (here the doomed parent gets its part after a survivor's).
+// creation interleaves with the survivors' (here the doomed parent gets its part after a survivor's),
+// and whether they had started: hidden ones, doomed or kept, never did.
 TEST_F(LifecycleTest, DestroyingATreeDropsExactlyItsComponentsFromTheLookups) {
   World world;
   world.CreateObject("keep1").AddComponent<Recorder>(&journal, "k1");
@@ -174,9 +175,15 @@ TEST_F(LifecycleTest, DestroyingATreeDropsExactlyItsComponentsFromTheLookups) {
   world.CreateObject("child", &doomed).AddComponent<Recorder>(&journal, "d1");
   world.CreateObject("keep2").AddComponent<Recorder>(&journal, "k2");
   doomed.AddComponent<Recorder>(&journal, "d2");
+  GameObject& hidden = world.CreateObject("hidden");
+  hidden.SetActive(false);
+  hidden.AddComponent<Recorder>(&journal, "k5");
   GameObject& keep3 = world.CreateObject("keep3");
   keep3.AddComponent<Recorder>(&journal, "k3");
   world.CreateObject("grandchild", doomed.children().front().get()).AddComponent<Recorder>(&journal, "d3");
+  GameObject& hiddenChild = world.CreateObject("hiddenChild", &doomed);
+  hiddenChild.SetActive(false);
+  hiddenChild.AddComponent<Recorder>(&journal, "d4");
   keep3.AddComponent<Recorder>(&journal, "k4");
   world.Destroy(doomed);
   world.Step(kDt);
@@ -184,8 +191,10 @@ TEST_F(LifecycleTest, DestroyingATreeDropsExactlyItsComponentsFromTheLookups) {
   for (const Recorder* r : world.FindObjectsOfType<Recorder>()) left.push_back(r->label());
   EXPECT_THAT(left, ElementsAre("k1", "k2", "k3", "k4"));
   journal.clear();
+  hidden.SetActive(true);
   world.Step(kDt);
-  EXPECT_THAT(journal, ElementsAre("k1.Update", "k2.Update", "k3.Update", "k4.Update"));
+  EXPECT_THAT(journal, ElementsAre("k5.Awake:0", "k5.OnEnable", "k5.Start", "k1.Update", "k2.Update",
+                                   "k5.Update", "k3.Update", "k4.Update"));
 }
 
 // What an update changes takes effect within the same update phase, for the components after it:
