@@ -8,7 +8,9 @@
 
 void ControlLock::Refresh() {
   if (!started_ || !usable) return;
-  if (platform::Button* b = button.get()) b->interactable = usable();
+  platform::Button* b = button.raw();
+  if (!b || (b != own_ && !button.alive())) return;
+  b->interactable = usable();
 }
 
 void ControlLock::OnEnable() {
@@ -24,6 +26,7 @@ void ControlLock::OnDisable() {
 
 void ControlLock::Start() {
   started_ = true;
+  own_ = button && &button->gameObject() == &gameObject() ? button.raw() : nullptr;
   Refresh();
 }
 

@@ -14,7 +14,8 @@ class Tools;
 // refreshes every lock together once a frame, after the frame's updates, and again whenever a
 // movement finishes, so the button is usable again in the very frame the game is. The button's
 // handler checks the same condition, as a press can come between two looks. `usable` must only
-// look: the locks of one refresh share what they see (AtRest, for one).
+// look: the locks of one refresh share what they see (AtRest, for one). Without a tween in the
+// world a lock looks only when it starts and whenever it is enabled again.
 class ControlLock : public platform::Component {
  public:
   platform::Handle<platform::Button> button;
@@ -30,6 +31,9 @@ class ControlLock : public platform::Component {
 
  private:
   platform::Handle<Tools> tools_;  // the tween that refreshes it
+  // The button when it is on the lock's own object, as LockControl puts it: it lives as long as the
+  // lock, so a refresh need not ask its handle.
+  const platform::Button* own_ = nullptr;
   // The first look waits for the first frame: while the scene is still being woken and bound the
   // condition cannot be judged yet, and the button keeps the scene's setting.
   bool started_ = false;

@@ -277,5 +277,26 @@ TEST_F(ToolsTest, ControlLocksMirrorTheirConditionAsEachFrameEnds) {
   EXPECT_FALSE(AtRest()) << "worked out anew once the refresh is over";
 }
 
+// A lock set on another object's button goes through its handle: it follows the handle to a new
+// button, leaves the old one alone, and leaves a destroyed one alone (the sanitizer build sees any
+// write to it).
+TEST_F(ToolsTest, AControlLockOnAnotherObjectsButtonFollowsItsHandle) {
+  auto& first = world->CreateObject("First", canvas).AddComponent<platform::Button>();
+  auto& second = world->CreateObject("Second", canvas).AddComponent<platform::Button>();
+  auto& lock = world->CreateObject("Lock", canvas).AddComponent<ControlLock>();
+  lock.button = first.handle<platform::Button>();
+  lock.usable = [] { return false; };
+  Step();
+  EXPECT_FALSE(first.interactable);
+  lock.button = second.handle<platform::Button>();
+  first.interactable = true;
+  Step();
+  EXPECT_FALSE(second.interactable);
+  EXPECT_TRUE(first.interactable) << "no longer its button";
+  world->Destroy(second.gameObject());
+  Step(3);
+  EXPECT_EQ(UnexpectedErrors(), 0);
+}
+
 }  // namespace
 }  // namespace cards_test
