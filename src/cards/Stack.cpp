@@ -23,33 +23,38 @@ namespace {
 constexpr int32_t kFullPile = 52;
 constexpr int kShuffleSwaps = 10000;
 constexpr int32_t kStepsPerCard = 10;
-// Piles up to this many have a shuffle loop of their own, with the division by their size worked
-// out when compiling; a pile holds 52 cards and a few bought ones.
-constexpr uint32_t kFixedSpans = 64;
 
-// The rule's swaps over the positions `at`, each drawing its two positions in turn; a position
-// swapped with itself stays as it is.
-template <class Draw>
-void Swaps(Draw& draw, uint32_t* at) {
+// The rule's swaps over the positions `at`, each drawing its two positions in turn as Range(0, span)
+// does; a position swapped with itself stays as it is.
+void PlainSwaps(platform::Random& random, int32_t span, uint32_t* at) {
   for (int n = 0; n < kShuffleSwaps; ++n) {
-    const auto a = static_cast<uint32_t>(draw());
-    const auto b = static_cast<uint32_t>(draw());
+    const auto a = static_cast<size_t>(random.Range(0, span));
+    const auto b = static_cast<size_t>(random.Range(0, span));
     std::swap(at[a], at[b]);
   }
 }
 
-template <uint32_t Span>
-bool SwapsOver(platform::Random& random, uint32_t* at) {
-  platform::Random::FixedBatch<Span> draw(random);
-  Swaps(draw, at);
+// The same swaps with the two halves' draws made side by side (Random::TwoRuns), the second half's
+// swaps made on an order of their own: a swap moves what is at two positions, so the second half,
+// made on positions 0, 1, 2 ..., says which position of the first half's result ends up where. False,
+// `at` untouched, when the draws must be made the plain way.
+bool SwapsInTwoRuns(platform::Random& random, int32_t span, uint32_t* at) {
+  static const platform::Random::Leap kHalfway(kShuffleSwaps);  // half the swaps, two draws each
+  // Both orders in one table, a position's two entries side by side, so one register reaches both.
+  struct Place {
+    uint32_t first;
+    uint32_t later;
+  };
+  std::vector<Place> places(static_cast<size_t>(span));
+  for (uint32_t i = 0; i < places.size(); ++i) places[i] = {at[i], i};
+  Place* const p = places.data();
+  if (!random.TwoRuns(span, kHalfway, [p](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+        std::swap(p[a].first, p[b].first);
+        std::swap(p[c].later, p[d].later);
+      }))
+    return false;
+  for (size_t i = 0; i < places.size(); ++i) at[i] = places[places[i].later].first;
   return true;
-}
-
-// The swaps drawn over the pile's own fixed span, when it is one of 1 to kFixedSpans.
-template <uint32_t... Less>
-bool SwapsOverAFixedSpan(platform::Random& random, int32_t span, uint32_t* at,
-                         std::integer_sequence<uint32_t, Less...>) {
-  return ((static_cast<uint32_t>(span) == Less + 1 && SwapsOver<Less + 1>(random, at)) || ...);
 }
 
 }  // namespace
@@ -102,11 +107,7 @@ void Stack::Shuffle() {
   std::vector<uint32_t> order(size);
   std::iota(order.begin(), order.end(), 0u);
   auto& random = platform::Random::Shared();
-  if (!SwapsOverAFixedSpan(random, stackCount, order.data(),
-                           std::make_integer_sequence<uint32_t, kFixedSpans>())) {
-    platform::Random::Batch draw(random, stackCount);
-    Swaps(draw, order.data());
-  }
+  if (!SwapsInTwoRuns(random, stackCount, order.data())) PlainSwaps(random, stackCount, order.data());
   // Moved, not copied: a record's picture is shared, and copying it would count it up and down.
   std::vector<PokerInfo> before(std::make_move_iterator(pokers.begin()),
                                 std::make_move_iterator(pokers.begin() + static_cast<std::ptrdiff_t>(size)));

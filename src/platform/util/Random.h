@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace platform {
@@ -7,13 +8,15 @@ namespace platform {
 // A seedable uniform integer generator (xoshiro256**), so a seed gives the same game on every
 // machine and library version.
 //
-// Next and Range are defined here so that a loop of draws (a shuffle: twenty thousand of them)
-// keeps the state in registers.
+// Next and Range are defined here so that a loop of draws keeps the state in registers.
 class Random {
  public:
   explicit Random(uint64_t seed = 1) { Seed(seed); }
 
   void Seed(uint64_t seed);
+  // The generator at a state of its own choosing (never all zero): tests put a draw the rule redraws
+  // exactly where they want it.
+  void SetState(const std::array<uint64_t, 4>& state);
 
   // A uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
   int32_t Range(int32_t minInclusive, int32_t maxExclusive) {
@@ -30,86 +33,99 @@ class Random {
   // A uniform float in [min, max].
   float RangeFloat(float min, float max);
 
-  uint64_t Next() { return Step(s_); }
+  uint64_t Next() {
+    const uint64_t result = Scramble(s_[1]);
+    Advance(s_);
+    return result;
+  }
 
-  // Many draws in a row from [0, span), span at least 1: the numbers Range(0, span) would give one
-  // by one. The batch holds a copy of the generator's state and what the range needs, all in locals,
-  // so a loop of draws (a shuffle: twenty thousand) keeps them in registers and divides by nothing;
-  // the generator takes the state back when the batch ends and must not be drawn from meanwhile.
-  class Batch {
+  // A distance to move a generator on by, worked out once. The step is linear in the state, so any
+  // number of steps is one polynomial in the step (x^steps modulo its characteristic polynomial),
+  // which moves a state on with 256 steps whatever the distance.
+  class Leap {
    public:
-    Batch(Random& random, int32_t span);
-    Batch(const Batch&) = delete;
-    Batch& operator=(const Batch&) = delete;
-    ~Batch() {
-      for (int i = 0; i < 4; ++i) random_.s_[i] = s_[i];
-    }
-
-    int32_t operator()() {
-      uint64_t r = Step(s_);
-      while (r >= limit_) r = Step(s_);
-      // r % span as an exact division by multiplication (Granlund and Montgomery, 1994, figure 4.1).
-      const uint64_t t = static_cast<uint64_t>((static_cast<Wide>(r) * magic_) >> 64);
-      const uint64_t q = (t + ((r - t) >> 1)) >> shift_;
-      return static_cast<int32_t>((r - q * span_) & mask_);
-    }
+    explicit Leap(uint64_t steps);
+    uint64_t Steps() const { return steps_; }
 
    private:
-    Random& random_;
-    uint64_t s_[4];
+    friend class Random;
+    void Apply(uint64_t (&s)[4]) const;
+
+    uint64_t steps_;
+    uint64_t polynomial_[4];
+  };
+
+  // Moves on as far as leap.Steps() calls of Next would.
+  void Jump(const Leap& leap) { leap.Apply(s_); }
+
+  // r % span by one multiplication and a shift, exact for every r a draw over the span keeps (every
+  // r below its limit): q = (magic * (r + increment)) >> (64 + shift) is r / span. With shift the
+  // span's bit length less one, rounding the magic up is exact when its excess over the span's
+  // multiple of 2^(64 + shift) is at most 2^shift; otherwise rounding it down and adding one to r is,
+  // because the shortfall is then below 2^shift (Granlund and Montgomery; Robison).
+  class Divisor {
+   public:
+    explicit Divisor(uint32_t span);  // at least 1
+
+    // Whether the draw throws r away and draws again: r at or above the largest multiple of the span.
+    bool Rejects(uint64_t r) const { return r >= limit_; }
+    uint64_t Remainder(uint64_t r) const { return RemainderOf(r, increment_); }
+
+   private:
+    friend class Random;
+    uint64_t RemainderOf(uint64_t r, uint64_t increment) const {
+      const uint64_t q = static_cast<uint64_t>((static_cast<Wide>(magic_) * (r + increment)) >> 64) >> shift_;
+      return r - q * span_;
+    }
+
+    // All 64-bit, so no store through a position (uint32_t) can be taken to change them.
     uint64_t span_;
     uint64_t limit_;
     uint64_t magic_;
-    int shift_;
-    uint64_t mask_;  // a span of one has every remainder 0
+    uint64_t increment_;  // 0 or 1
+    uint64_t shift_;
   };
 
-  // A batch over a span known when compiling, 1 and up: the remainder is the compiler's, the
-  // multiplications and shifts it picks for that very number (for a power of two, a mask).
-  template <uint32_t Span>
-  class FixedBatch {
-    static_assert(Span >= 1);
-
-   public:
-    explicit FixedBatch(Random& random) : random_(random) {
-      for (int i = 0; i < 4; ++i) s_[i] = random.s_[i];
-    }
-    FixedBatch(const FixedBatch&) = delete;
-    FixedBatch& operator=(const FixedBatch&) = delete;
-    ~FixedBatch() {
-      for (int i = 0; i < 4; ++i) random_.s_[i] = s_[i];
-    }
-
-    int32_t operator()() {
-      constexpr uint64_t kLimit = UINT64_MAX - (UINT64_MAX % Span);
-      uint64_t r = Step(s_);
-      while (r >= kLimit) r = Step(s_);
-      return static_cast<int32_t>(r % Span);
-    }
-
-   private:
-    Random& random_;
-    uint64_t s_[4];
-  };
+  // The next 2 * leap.Steps() draws over [0, span), span at least 1, exactly as Range(0, span) would
+  // make them, made as two runs side by side: the first run from here, the second from leap.Steps()
+  // steps on (leap.Steps() even). use(a, b, c, d) is called leap.Steps() / 2 times, with the first
+  // run's next two draws (a, b) and the second run's (c, d), and the generator ends after both runs.
+  //
+  // Why: the two runs' states share one set of two-lane vector instructions, and their draws overlap
+  // in the processor, so a long run of draws costs about two thirds.
+  //
+  // A raw number the rule redraws (at most span in 2^64) would shift every later draw, the second
+  // run's included, so on meeting one this stops and returns false, the generator untouched: what
+  // use was given is void, and the caller draws the plain way.
+  template <class Use>
+  bool TwoRuns(int32_t span, const Leap& leap, Use&& use);
 
   // The process-wide generator the game draws from; `--seed` sets it, tests reseed it.
   static Random& Shared();
 
  private:
   __extension__ typedef unsigned __int128 Wide;
+  // Two states' word side by side: SSE2 on every x86-64, plain pairs elsewhere.
+  typedef uint64_t Lanes __attribute__((vector_size(16)));
 
-  static uint64_t Rotl(uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
-  static uint64_t Step(uint64_t (&s)[4]) {
-    const uint64_t result = Rotl(s[1] * 5, 7) * 9;
-    const uint64_t t = s[1] << 17;
+  static uint64_t Scramble(uint64_t s1) { return Rotl(s1 * 5, 7) * 9; }
+  template <class Word>
+  static Word Rotl(Word x, int k) {
+    return (x << k) | (x >> (64 - k));
+  }
+  template <class Word>
+  static void Advance(Word (&s)[4]) {
+    const Word t = s[1] << 17;
     s[2] ^= s[0];
     s[3] ^= s[1];
     s[1] ^= s[2];
     s[0] ^= s[3];
     s[2] ^= t;
     s[3] = Rotl(s[3], 45);
-    return result;
   }
+  template <bool kIncrement, class Use>
+  [[gnu::noinline]] static int WalkTwoRuns(Lanes (&s)[4], Divisor divisor, uint64_t pairs, Use& use);
+
   void Prepare(uint64_t span);
   // a % span_ by multiplications alone, from magic = 2^128 / span + 1: exactly the remainder for
   // every 64-bit a and span ("Faster Remainder by Direct Computation", Lemire, Kaser and Kurz, 2019).
@@ -126,5 +142,51 @@ class Random {
   uint64_t limit_ = 0;
   uint64_t magic_[2]{};
 };
+
+template <class Use>
+bool Random::TwoRuns(int32_t span, const Leap& leap, Use&& use) {
+  if (span < 1 || leap.Steps() % 2 != 0) return false;
+  const Divisor divisor(static_cast<uint32_t>(span));
+  uint64_t later[4] = {s_[0], s_[1], s_[2], s_[3]};
+  leap.Apply(later);
+  Lanes s[4];
+  for (int i = 0; i < 4; ++i) s[i] = Lanes{s_[i], later[i]};
+  const uint64_t pairs = leap.Steps() / 2;
+  const int stopped = divisor.increment_ != 0 ? WalkTwoRuns<true>(s, divisor, pairs, use)
+                                              : WalkTwoRuns<false>(s, divisor, pairs, use);
+  if (stopped != 0) return false;
+  for (int i = 0; i < 4; ++i) s_[i] = s[i][1];
+  return true;
+}
+
+// The loop of TwoRuns, with the divisor in locals and its increment known when compiling: every
+// register counts here, which is also why the loop is never inlined (in a caller with values of its
+// own live it spills, and runs an eighth slower). A draw to redraw stops it with an answer of its
+// own, which keeps one compare and branch per draw.
+template <bool kIncrement, class Use>
+int Random::WalkTwoRuns(Lanes (&s)[4], Divisor divisor, uint64_t pairs, Use& use) {
+  const auto remainder = [&divisor](uint64_t r) {
+    return static_cast<uint32_t>(divisor.RemainderOf(r, kIncrement ? 1 : 0));
+  };
+  Lanes w[4] = {s[0], s[1], s[2], s[3]};  // a copy of its own, so it stays in registers
+  for (uint64_t n = pairs; n != 0; --n) {
+    const Lanes a = w[1];
+    Advance(w);
+    const Lanes b = w[1];
+    Advance(w);
+    const uint64_t a0 = Scramble(a[0]), a1 = Scramble(a[1]), b0 = Scramble(b[0]), b1 = Scramble(b[1]);
+    if (divisor.Rejects(a0)) [[unlikely]]
+      return 1;
+    if (divisor.Rejects(b0)) [[unlikely]]
+      return 2;
+    if (divisor.Rejects(a1)) [[unlikely]]
+      return 3;
+    if (divisor.Rejects(b1)) [[unlikely]]
+      return 4;
+    use(remainder(a0), remainder(b0), remainder(a1), remainder(b1));
+  }
+  for (int i = 0; i < 4; ++i) s[i] = w[i];
+  return 0;
+}
 
 }  // namespace platform
