@@ -35,27 +35,31 @@ Play JudgedWhole(std::span<const PlayCard> hand, uint32_t mask, const ScoreTable
 }  // namespace
 
 Play ScorePlay(std::span<const PlayCard> hand, uint32_t mask, const ScoreTable& table) {
-  // JudgeSelection's rules, applied to the values held as bits and counts: the bot weighs tens of
-  // selections at every look at the shop, and this is several times cheaper than laying the cards out
-  // to be judged. A test holds the two to the same answer for every selection.
+  // JudgeSelection's rules, applied to the values held as bits: the bot weighs tens of selections at
+  // every look at the shop, and this is several times cheaper than laying the cards out to be judged.
+  // A test holds the two to the same answer for every selection.
   std::array<int32_t, kMaxHandCards> value{};
   std::array<int32_t, kMaxHandCards> chips{};
-  std::array<uint8_t, kValueCount> count{};
-  uint32_t present = 0;
+  // atLeast[k]: bit v set when value v is held k times or more. Kept in registers, not counted in
+  // memory: each count would wait on the one before it.
+  std::array<uint32_t, kMaxHandCards + 1> atLeast{};
   bool oneSeason = true;
   size_t n = 0;
   int32_t season = 0;
-  for (size_t i = 0; i < hand.size() && n < value.size(); ++i) {
-    if (!(mask & (1u << i))) continue;
-    const PlayCard& card = hand[i];
+  // Only the selected cards are visited: which they are is different at every call, and a test of
+  // every card's bit is a branch that guesses wrong half of the time.
+  const uint32_t inHand = hand.size() < 32 ? (1u << hand.size()) - 1 : ~0u;
+  for (uint32_t bits = mask & inHand; bits && n < value.size(); bits &= bits - 1) {
+    const PlayCard& card = hand[static_cast<size_t>(std::countr_zero(bits))];
     // The game refuses such a card; its own judgement says how.
     if (!IsJudgeableValue(card.value)) return JudgedWhole(hand, mask, table);
     if (n == 0) season = card.suit;
     oneSeason = oneSeason && card.suit == season;
     value[n] = card.value;
     chips[n] = card.chips;
-    ++count[static_cast<size_t>(card.value)];
-    present |= 1u << static_cast<unsigned>(card.value);
+    const uint32_t bit = 1u << static_cast<unsigned>(card.value);
+    for (size_t k = kMaxHandCards; k > 1; --k) atLeast[k] |= atLeast[k - 1] & bit;
+    atLeast[1] |= bit;
     ++n;
   }
   Play p{mask, Suit::None, 0, static_cast<int>(n)};
@@ -63,48 +67,44 @@ Play ScorePlay(std::span<const PlayCard> hand, uint32_t mask, const ScoreTable& 
     p.points = table.Chips(Suit::None) * table.Mult(Suit::None);
     return p;
   }
-  // histogram[k]: values held exactly k times; highest[k]: the highest such value, -1 when none.
-  std::array<int, kMaxHandCards + 1> histogram{};
-  std::array<int32_t, kMaxHandCards + 1> highest;
-  highest.fill(-1);
-  for (uint32_t bits = present; bits; bits &= bits - 1) {
-    const auto v = static_cast<int32_t>(std::countr_zero(bits));
-    const size_t k = count[static_cast<size_t>(v)];
-    ++histogram[k];
-    highest[k] = v;  // values rise as the bits are taken
-  }
+  // The values held exactly k times, and the highest of them (-1 when none).
+  const auto exactly = [&](size_t k) { return atLeast[k] & ~atLeast[k + 1]; };
+  const auto highest = [](uint32_t values) { return static_cast<int32_t>(std::bit_width(values)) - 1; };
+  const uint32_t present = atLeast[1];
+  const uint32_t pairs = exactly(2);
+  const uint32_t morePairs = pairs & (pairs - 1);  // the pairs but the lowest
   // Which cards count: all, those of one value, all but one value's (-1: none left out), or the first
   // of the highest value.
   enum class Counting { All, Value, AllBut, Highest } counting = Counting::All;
   int32_t which = -1;
   const bool fiveCards = n == 5;
   const bool inARow = (present & (present >> 1) & (present >> 2) & (present >> 3)) != 0;
-  if (fiveCards && histogram[5] >= 1) {
+  if (fiveCards && exactly(5)) {
     p.suit = Suit::Five;
   } else if (fiveCards && oneSeason && inARow) {
     p.suit = Suit::SF;
-  } else if (fiveCards && histogram[3] >= 1 && histogram[2] >= 1) {
+  } else if (fiveCards && exactly(3) && pairs) {
     p.suit = Suit::FullHouse;
   } else if (fiveCards && oneSeason) {
     p.suit = Suit::Flush;
   } else if (fiveCards && inARow) {
     p.suit = Suit::Straight;
-  } else if (histogram[4] >= 1) {
+  } else if (exactly(4)) {
     p.suit = Suit::Four;
     counting = Counting::Value;
-    which = highest[4];
-  } else if (histogram[3] >= 1) {
+    which = highest(exactly(4));
+  } else if (exactly(3)) {
     p.suit = Suit::Three;
     counting = Counting::Value;
-    which = highest[3];
-  } else if (histogram[2] == 2) {
+    which = highest(exactly(3));
+  } else if (morePairs && !(morePairs & (morePairs - 1))) {  // exactly two pairs
     p.suit = Suit::TwoPair;
     counting = Counting::AllBut;
-    which = highest[1];
-  } else if (histogram[2] >= 1) {
+    which = highest(exactly(1));
+  } else if (pairs) {
     p.suit = Suit::Pair;
     counting = Counting::Value;
-    which = highest[2];
+    which = highest(pairs);
   } else {
     p.suit = Suit::HighCard;
     counting = Counting::Highest;
