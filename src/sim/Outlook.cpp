@@ -47,15 +47,22 @@ struct Tally {
       chips[i] = c;
       for (; i > 0 && chips[i] > chips[i - 1]; --i) std::swap(chips[i], chips[i - 1]);
     }
-    // The sum of the best `n` (at most count).
-    int32_t Top(int n) const {
-      int32_t s = 0;
-      for (int i = 0; i < std::min(n, count); ++i) s += chips[static_cast<size_t>(i)];
-      return s;
+  };
+  // A season's cards: the flush counts the best five of them.
+  struct Season {
+    int count = 0;
+    int32_t sum = 0;
+    int32_t lowest = 0;
+    void Add(int32_t c) {
+      lowest = count == 0 ? c : std::min(lowest, c);
+      sum += c;
+      ++count;
     }
+    // All but the lowest of six, the most a hand holds.
+    int32_t BestFive() const { return count > kFive ? sum - lowest : sum; }
   };
   std::array<Group, kValues> byValue;
-  std::array<Group, kSeasons> bySeason;
+  std::array<Season, kSeasons> bySeason;
   uint32_t present = 0;                                     // bit v: a card of value v is held
   std::array<uint32_t, kSeasons> inSeason{};                // bit v: the season holds value v
   std::array<std::array<int32_t, kValues>, kSeasons> card;  // the best chips of (season, value) held
@@ -139,7 +146,7 @@ class Judging {
       const int missing = kFive - held;
       int pool[kMostMissing];
       for (int i = 0; i < kMostMissing; ++i) pool[i] = pile_.ofSeason[static_cast<size_t>(s)] - i;
-      Consider(Suit::Flush, g.Top(kFive) + missing * kAverageChips, missing, pool);
+      Consider(Suit::Flush, g.BestFive() + missing * kAverageChips, missing, pool);
     }
   }
 
@@ -198,9 +205,13 @@ class Judging {
     for (int i = 0; i < n; ++i) {
       const auto k = static_cast<size_t>(i);
       const int v = t_.values[k];
-      pair[k] = PartOf(v, 2);
-      three[k] = PartOf(v, 3);
-      four[k] = PartOf(v, 4);
+      const auto& g = t_.byValue[static_cast<size_t>(v)];
+      std::array<int32_t, 5> top{};  // top[size]: the best `size` chips of the value held
+      for (size_t size = 1; size < top.size(); ++size)
+        top[size] = top[size - 1] + (static_cast<int>(size) <= g.count ? g.chips[size - 1] : 0);
+      pair[k] = PartOf(v, 2, top[2]);
+      three[k] = PartOf(v, 3, top[3]);
+      four[k] = PartOf(v, 4, top[4]);
       nextPair = std::max(nextPair, std::min(mostPair, pair[k].chips));
       mostPair = std::max(mostPair, pair[k].chips);
       mostThree = std::max(mostThree, three[k].chips);
@@ -283,10 +294,9 @@ class Judging {
     int missing = 0;
     int pile = 0;  // the cards of the value in the pile; one found leaves one fewer for the next
   };
-  Part PartOf(int v, int size) const {
-    const auto& g = t_.byValue[static_cast<size_t>(v)];
-    const int missing = std::max(0, size - g.count);
-    return {g.Top(size) + missing * BaseChips(v), missing, pile_.ofValue[static_cast<size_t>(v)]};
+  Part PartOf(int v, int size, int32_t held) const {
+    const int missing = std::max(0, size - t_.byValue[static_cast<size_t>(v)].count);
+    return {held + missing * BaseChips(v), missing, pile_.ofValue[static_cast<size_t>(v)]};
   }
 
   // A group, or two of them (full house and two pairs) in one hand.
