@@ -10,9 +10,9 @@
 namespace platform {
 
 GameObject::GameObject(World& world, std::string_view name) : world_(&world), name_(name) {
-  // Most objects carry their rectangle and one or two parts: one allocation for the list, which
-  // takes as much memory as a list of one.
-  components_.reserve(3);
+  // Most objects carry their rectangle and up to three parts (a button: picture, button and lock):
+  // one allocation for the list, a block of the pool's second size.
+  components_.reserve(4);
   rect_ = &AddComponent<RectTransform>();
 }
 

@@ -69,7 +69,10 @@ GameObject& World::CreateObject(std::string_view name, GameObject* parent) {
   GameObject& ref = *object;
   ref.parent_ = parent;
   ref.activeInHierarchy_ = !parent || parent->activeInHierarchy_;
-  (parent ? parent->children_ : roots_).push_back(std::move(object));
+  auto& siblings = parent ? parent->children_ : roots_;
+  // Room for two from the first: the pool's smallest block holds them.
+  if (siblings.empty()) siblings.reserve(2);
+  siblings.push_back(std::move(object));
   if (building_ == 0 && (!parent || parent->live_)) Wake(ref);
   return ref;
 }

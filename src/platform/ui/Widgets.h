@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
+#include "platform/core/SmallObjects.h"
 #include "platform/resources/Sprite.h"
 #include "platform/ui/Geometry.h"
 
@@ -93,6 +94,8 @@ struct Listener {
   std::string name;
   std::function<void()> fn;
 };
+// Kept in the small-object pool: every card carries three buttons of one listener each.
+using ListenerList = std::vector<Listener, detail::SmallAllocator<Listener>>;
 
 class Button final : public Component, public IPointerClickHandler {
  public:
@@ -101,7 +104,7 @@ class Button final : public Component, public IPointerClickHandler {
 
   void AddListener(std::string name, std::function<void()> fn);
   void RemoveAllListeners() { listeners_.clear(); }
-  const std::vector<Listener>& listeners() const { return listeners_; }
+  const ListenerList& listeners() const { return listeners_; }
   bool HasListener(std::string_view name) const;
 
   // Calls every listener in order, if the button is interactable, active and enabled. A listener
@@ -111,7 +114,7 @@ class Button final : public Component, public IPointerClickHandler {
   void Describe(nlohmann::json& fields) const override;
 
  private:
-  std::vector<Listener> listeners_;
+  ListenerList listeners_;
 };
 
 // Wires `button` to `Type::Method` on `target`, named "Type.Method" for automation.
