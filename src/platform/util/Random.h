@@ -58,11 +58,12 @@ class Random {
   // Moves on as far as leap.Steps() calls of Next would.
   void Jump(const Leap& leap) { leap.Apply(s_); }
 
-  // r % span by one multiplication and a shift, exact for every r a draw over the span keeps (every
-  // r below its limit): q = (magic * (r + increment)) >> (64 + shift) is r / span. With shift the
-  // span's bit length less one, rounding the magic up is exact when its excess over the span's
-  // multiple of 2^(64 + shift) is at most 2^shift; otherwise rounding it down and adding one to r is,
-  // because the shortfall is then below 2^shift (Granlund and Montgomery; Robison).
+  // r % span by one wide multiplication, exact for every r a draw over the span keeps (every r below
+  // its limit): q = (magic * (r + increment)) >> (64 + shift) is r / span, and r - q * span the
+  // remainder. With shift the span's bit length less one and magic = 2^(64 + shift) / span rounded
+  // up, this is exact (increment 0) when magic * span exceeds 2^(64 + shift) by at most 2^shift;
+  // otherwise magic rounded down with increment 1 is, as magic * span then falls short by less than
+  // 2^shift (Granlund and Montgomery; Robison).
   class Divisor {
    public:
     explicit Divisor(uint32_t span);  // at least 1
@@ -92,7 +93,7 @@ class Random {
   // run's next two draws (a, b) and the second run's (c, d), and the generator ends after both runs.
   //
   // Why: the two runs' states share one set of two-lane vector instructions, and their draws overlap
-  // in the processor, so a long run of draws costs about two thirds.
+  // in the processor, so a long run of draws takes about a quarter less time than one by one.
   //
   // A raw number the rule redraws (at most span in 2^64) would shift every later draw, the second
   // run's included, so on meeting one this stops and returns false, the generator untouched: what
