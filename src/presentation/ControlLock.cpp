@@ -7,10 +7,10 @@
 #include "presentation/Tools.h"
 
 void ControlLock::Refresh() {
-  if (!started_ || !usable) return;
+  if (!started_ || (!test_ && !usable)) return;
   platform::Button* b = button.raw();
   if (!b || (b != own_ && !button.alive())) return;
-  b->interactable = usable();
+  b->interactable = test_ ? test_(*subject_) : usable();
 }
 
 void ControlLock::OnEnable() {

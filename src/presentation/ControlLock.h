@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -19,7 +20,17 @@ class Tools;
 class ControlLock : public platform::Component {
  public:
   platform::Handle<platform::Button> button;
+  // The condition: `Test` of the subject when one is set (LookAt), else `usable`.
   std::function<bool()> usable;
+
+  // The usual condition, a component's own test, asked without a std::function: a lock is asked
+  // every frame, and a functor holding a handle lives on the heap. A subject gone throws, as a
+  // handle would.
+  template <auto Test, class T>
+  void LookAt(platform::Handle<T> subject) {
+    subject_ = std::move(subject);
+    test_ = [](const platform::Component& c) { return (static_cast<const T&>(c).*Test)(); };
+  }
 
   // Sets the button's flag to the condition, once the lock has started.
   void Refresh();
@@ -31,6 +42,8 @@ class ControlLock : public platform::Component {
 
  private:
   platform::Handle<Tools> tools_;  // the tween that refreshes it
+  platform::Handle<platform::Component> subject_;
+  bool (*test_)(const platform::Component&) = nullptr;
   // The button when it is on the lock's own object, as LockControl puts it: it lives as long as the
   // lock, so a refresh need not ask its handle.
   const platform::Button* own_ = nullptr;
@@ -41,3 +54,10 @@ class ControlLock : public platform::Component {
 
 // Puts a lock on `button`'s own object.
 ControlLock& LockControl(platform::Button& button, std::function<bool()> usable);
+// The same, the condition being `subject`'s Test.
+template <auto Test, class T>
+ControlLock& LockControl(platform::Button& button, platform::Handle<T> subject) {
+  ControlLock& lock = LockControl(button, nullptr);
+  lock.LookAt<Test>(std::move(subject));
+  return lock;
+}

@@ -43,7 +43,7 @@ void BuildHandBar(platform::GameObject& canvas, PokerTable& hand) {
   platform::Button& bySeason = BarButton(bar, "SortByColor", 390, "按季节", "ui/button_alt");
   platform::OnClick(bySeason, target, &PokerTable::OnClickSortByColor, "PokerTable.OnClickSortByColor");
   for (platform::Button* button : {&play, &discard, &byValue, &bySeason})
-    LockControl(*button, [target] { return target->CanAct(); });
+    LockControl<&PokerTable::CanAct>(*button, target);
 
   // Under the buttons, not on them: the play button hides between plays, and its count stays.
   auto& times = bar.AddComponent<TimesLabels>();

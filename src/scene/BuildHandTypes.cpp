@@ -69,7 +69,7 @@ void BuildHandTypes(MainSceneParts& parts) {
 
   platform::Button& close = kit::AddButton(panel, "Close", {0, -610}, {360, 110}, "关闭");
   platform::OnClick(close, parts.uiSuit, &UISuit::OnClickClose, "UISuit.OnClickClose");
-  LockControl(close, [table = parts.uiSuit] { return table->CanClose(); });
+  LockControl<&UISuit::CanClose>(close, parts.uiSuit);
 
   parts.uiPanel->pokerHand = parts.uiSuit;
 }

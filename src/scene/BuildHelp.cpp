@@ -45,7 +45,7 @@ void BuildHelp(MainSceneParts& parts) {
   platform::Button& back = kit::AddButton(panel, "Back", {0, -590}, {360, 130}, "返回");
   platform::OnClick(back, parts.helpPanel, &HelpPanel::OnClickClose, "HelpPanel.OnClickClose");
   help.BackBtn = back.handle<platform::Button>();
-  LockControl(back, [panel = parts.helpPanel] { return panel->CanClose(); });
+  LockControl<&HelpPanel::CanClose>(back, parts.helpPanel);
 }
 
 }  // namespace scene

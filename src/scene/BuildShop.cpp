@@ -39,7 +39,7 @@ void BuildShop(MainSceneParts& parts) {
   platform::Button& endBuy = kit::AddButton(object, "EndBuy", {215, -282}, {380, 92}, "结束购买");
   endBuy.rect().anchor = middle;
   platform::OnClick(endBuy, parts.shangdian, &Shangdian::OnClickEndBuy, "Shangdian.OnClickEndBuy");
-  LockControl(endBuy, [shop = parts.shangdian] { return shop->CanEndBuying(); });
+  LockControl<&Shangdian::CanEndBuying>(endBuy, parts.shangdian);
 
   shop.shangdianText = BuildPopup(*parts.canvas, "ShangdianPopup", {540, 720});
   shop.rtf = object.rect().handle<platform::RectTransform>();

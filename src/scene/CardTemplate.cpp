@@ -37,12 +37,13 @@ platform::Text& Label(platform::GameObject& parent, const char* name, platform::
 }
 
 // A button under the card; only one of the three shows at a time, so they share the place.
+template <bool (Poker::*Usable)() const>
 platform::GameObject& CardButton(platform::GameObject& card, const CardLook& look, Poker& poker,
                                  const char* name, const char* caption, void (Poker::*handler)(),
-                                 const char* handlerName, bool (Poker::*usable)() const) {
+                                 const char* handlerName) {
   platform::Button& button = kit::AddButton(card, name, {0, kButtonY}, kButtonSize, caption, look.button);
   platform::OnClick(button, poker.handle<Poker>(), handler, handlerName);
-  LockControl(button, [card = poker.handle<Poker>(), usable] { return ((*card).*usable)(); });
+  LockControl<Usable>(button, poker.handle<Poker>());
   button.gameObject().SetActive(false);
   return button.gameObject();
 }
@@ -81,14 +82,14 @@ void BuildCard(platform::GameObject& card, const CardLook& look) {
   poker.Info = info.handle();
   info.SetActive(false);
 
-  poker.ButtonBuy = CardButton(card, look, poker, "ButtonBuy", "购买", &Poker::OnClickBuy, "Poker.OnClickBuy",
-                               &Poker::CanBuyOrSell)
+  poker.ButtonBuy = CardButton<&Poker::CanBuyOrSell>(card, look, poker, "ButtonBuy", "购买",
+                                                     &Poker::OnClickBuy, "Poker.OnClickBuy")
                         .handle();
-  poker.ButtonUp = CardButton(card, look, poker, "ButtonUp", "升级", &Poker::OnClickUpgrande,
-                              "Poker.OnClickUpgrande", &Poker::CanUpgrade)
+  poker.ButtonUp = CardButton<&Poker::CanUpgrade>(card, look, poker, "ButtonUp", "升级",
+                                                  &Poker::OnClickUpgrande, "Poker.OnClickUpgrande")
                        .handle();
-  poker.ButtonSell = CardButton(card, look, poker, "ButtonSell", "出售", &Poker::OnClickSell,
-                                "Poker.OnClickSell", &Poker::CanBuyOrSell)
+  poker.ButtonSell = CardButton<&Poker::CanBuyOrSell>(card, look, poker, "ButtonSell", "出售",
+                                                      &Poker::OnClickSell, "Poker.OnClickSell")
                          .handle();
 }
 

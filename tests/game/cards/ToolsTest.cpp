@@ -242,6 +242,7 @@ TEST_F(ToolsTest, ControlLocksMirrorTheirConditionAsEachFrameEnds) {
   struct Gate : platform::Component {
     std::vector<bool> script;  // what each frame's update makes of `open`
     bool open = false;
+    bool Open() const { return open; }
     void Update(float) override {
       if (script.empty()) return;
       open = script.front();
@@ -250,17 +251,22 @@ TEST_F(ToolsTest, ControlLocksMirrorTheirConditionAsEachFrameEnds) {
   };
   auto& scripted = world->CreateObject("Scripted", canvas).AddComponent<platform::Button>();
   auto& resting = world->CreateObject("Resting", canvas).AddComponent<platform::Button>();
-  Gate* gate = nullptr;
-  LockControl(scripted, [&gate] { return gate->open; });
+  ControlLock& lock = LockControl(scripted, nullptr);
   LockControl(resting, AtRest);
-  gate = &world->CreateObject("Gate").AddComponent<Gate>();  // updates after the locks
-  gate->script = {true, false, true};
+  Gate& gate = world->CreateObject("Gate").AddComponent<Gate>();  // updates after the locks
+  lock.LookAt<&Gate::Open>(gate.handle<Gate>());
+  gate.script = {true, false, true};
   std::vector<bool> seen;
   for (int i = 0; i < 3; ++i) {
     Step();
     seen.push_back(scripted.interactable);
   }
   EXPECT_THAT(seen, ElementsAre(true, false, true));
+  world->Destroy(gate.gameObject());  // at the end of the next frame
+  Step(3);
+  EXPECT_TRUE(scripted.interactable) << "a condition that fails leaves the flag as it was";
+  EXPECT_EQ(UnexpectedErrors(), 2) << "one line a frame once it is gone";
+  log->Clear();
 
   ASSERT_TRUE(resting.interactable);
   tools->Move(Element({0, 0}), {1, 1}, 2, State::None);
