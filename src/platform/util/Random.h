@@ -162,8 +162,8 @@ bool Random::TwoRuns(int32_t span, const Leap& leap, Use&& use) {
 
 // The loop of TwoRuns, with the divisor in locals and its increment known when compiling: every
 // register counts here, which is also why the loop is never inlined (in a caller with values of its
-// own live it spills, and runs an eighth slower). A draw to redraw stops it with an answer of its
-// own, which keeps one compare and branch per draw.
+// own live it spills, and runs an eighth slower). Each draw is checked on its own, with an answer of
+// its own: joined into one condition, the checks become a running maximum, three instructions more.
 template <bool kIncrement, class Use>
 int Random::WalkTwoRuns(Lanes (&s)[4], Divisor divisor, uint64_t pairs, Use& use) {
   const auto remainder = [&divisor](uint64_t r) {
