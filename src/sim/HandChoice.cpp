@@ -9,21 +9,24 @@ namespace {
 
 constexpr int kMostPlayed = 5;  // the five-card hand types are the largest that score
 
+// For each card, the cards of its value, itself among them.
+using Alike = std::array<uint32_t, kMaxHandCards + 1>;
+Alike OfEachValue(std::span<const HandCard> cards) {
+  Alike alike{};
+  for (size_t i = 0; i < cards.size(); ++i)
+    for (size_t j = 0; j < cards.size(); ++j)
+      if (cards[i].value == cards[j].value) alike[i] |= 1u << j;
+  return alike;
+}
+
 // Whether every card of `selection`, of fewer than five cards, would count: it is one value, or two
 // pairs. In any other such selection some card does not count, and it scores what the cards that do
 // count score alone: a selection weighed by itself, which leaves out every card this one does.
-bool EveryCardCounts(std::span<const HandCard> cards, uint32_t selection) {
-  const int32_t first = cards[static_cast<size_t>(std::countr_zero(selection))].value;
-  uint32_t others = 0;  // the cards of other values than the first card's
-  for (uint32_t bits = selection; bits; bits &= bits - 1) {
-    const auto i = static_cast<size_t>(std::countr_zero(bits));
-    if (cards[i].value != first) others |= 1u << i;
-  }
+bool EveryCardCounts(const Alike& alike, uint32_t selection) {
+  const uint32_t others = selection & ~alike[static_cast<size_t>(std::countr_zero(selection))];
   if (others == 0) return true;
-  if (CardsIn(selection) != 4 || CardsIn(others) != 2) return false;
-  const uint32_t second = others & (others - 1);
-  return cards[static_cast<size_t>(std::countr_zero(others))].value ==
-         cards[static_cast<size_t>(std::countr_zero(second))].value;
+  return CardsIn(selection) == 4 && CardsIn(others) == 2 &&
+         (others & ~alike[static_cast<size_t>(std::countr_zero(others))]) == 0;
 }
 
 bool Judgeable(std::span<const HandCard> cards) {
@@ -48,9 +51,10 @@ PurchaseChoices::PurchaseChoices(std::span<const HandCard> hand, const ScoreTabl
   // Only the plays in which every card counts (see EveryCardCounts) can score more than another; for a
   // card the game refuses, its own judgement decides what counts, so then all are weighed.
   const bool weighAll = !Judgeable(held());
+  const Alike alike = OfEachValue(held());
   for (uint32_t mask = 1; mask < (1u << size_); ++mask) {
     const int selected = CardsIn(mask);
-    if (selected > kMostPlayed || (selected < kMostPlayed && !weighAll && !EveryCardCounts(held(), mask)))
+    if (selected > kMostPlayed || (selected < kMostPlayed && !weighAll && !EveryCardCounts(alike, mask)))
       continue;
     const int32_t points = ScorePlay(held(), mask, table).points;
     best_ = std::max(best_, points);
@@ -83,10 +87,11 @@ PurchaseChoices::WithCard PurchaseChoices::Judged(const HandCard& card) const {
   // Every selection with the new card: the card and up to four of the hand's, those where every card
   // counts.
   const bool weighAll = !Judgeable(grown);
+  const Alike alike = OfEachValue(grown);
   for (uint32_t mask = 0; mask < bought; ++mask) {
     const int selected = CardsIn(mask) + 1;
     if (selected > kMostPlayed ||
-        (selected < kMostPlayed && !weighAll && !EveryCardCounts(grown, mask | bought)))
+        (selected < kMostPlayed && !weighAll && !EveryCardCounts(alike, mask | bought)))
       continue;
     const int32_t points = ScorePlay(grown, mask | bought, *table_).points;
     with.added = std::max(with.added, points);
