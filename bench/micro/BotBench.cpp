@@ -78,7 +78,7 @@ void BM_PurchaseChoices(benchmark::State& state) {
   size_t i = 0;
   for (auto _ : state) {
     const Look& look = looks[i];
-    sim::PurchaseChoices plays(look.hand, Table());
+    const sim::PurchaseChoices plays(look.hand, Table());
     for (const HandCard& card : look.offer) benchmark::DoNotOptimize(plays.With(card));
     i = (i + 1) % looks.size();
   }
@@ -89,10 +89,14 @@ BENCHMARK(BM_PurchaseChoices);
 // late level's target with some money left: what the shop judges at one look.
 void BM_JudgeShopLook(benchmark::State& state) {
   const std::vector<Look> looks = DealLooks(256);
-  std::vector<sim::PurchaseChoices> plays;
+  // The plays are judged outside the timing.
+  std::vector<int32_t> best;
+  std::vector<std::array<sim::PurchaseChoices::WithCard, kOffer>> with;
   for (const Look& look : looks) {
-    plays.emplace_back(look.hand, Table());
-    for (const HandCard& card : look.offer) plays.back().With(card);  // judged once, outside the timing
+    const sim::PurchaseChoices plays(look.hand, Table());
+    best.push_back(plays.best());
+    with.emplace_back();
+    for (size_t k = 0; k < kOffer; ++k) with.back()[k] = plays.With(look.offer[k]);
   }
   constexpr int32_t kTarget = 569;
   constexpr int32_t kMoney = 20;
@@ -101,13 +105,12 @@ void BM_JudgeShopLook(benchmark::State& state) {
   for (auto _ : state) {
     const Look& look = looks[i];
     prospects.Use(look.pile);
-    double sum = sim::Judge(look.hand, plays[i].best(), kMoney, kTarget, Table(), prospects).points;
+    double sum = sim::Judge(look.hand, best[i], kMoney, kTarget, Table(), prospects).points;
     std::array<HandCard, kHand> grown = look.hand;
-    for (const HandCard& card : look.offer) {
-      const auto with = plays[i].With(card);
+    for (size_t k = 0; k < kOffer; ++k) {
       for (size_t h = 0; h < kHand; ++h) {
-        grown[h] = card;
-        sum += sim::Judge(grown, with.replacing[h], kMoney - 3, kTarget, Table(), prospects).points;
+        grown[h] = look.offer[k];
+        sum += sim::Judge(grown, with[i][k].replacing[h], kMoney - 3, kTarget, Table(), prospects).points;
         grown[h] = look.hand[h];
       }
     }

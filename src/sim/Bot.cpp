@@ -166,7 +166,7 @@ void Bot::Shop() {
     // The purchase (with a card given up for it when the hand is full) that improves the outlook most.
     // The hand stays the same over many fresh offers; its own plays are judged once.
     if (!plays_ || !plays_->Of(hand)) plays_.emplace(hand, table_);
-    PurchaseChoices& plays = *plays_;
+    const PurchaseChoices& plays = *plays_;
     Outlook best = Judge(hand, plays.best(), money, target, table_, prospects_);
     int buy = -1;
     int drop = -1;

@@ -67,14 +67,7 @@ bool PurchaseChoices::Of(std::span<const HandCard> other) const {
   return other.size() == size_ && std::equal(other.begin(), other.end(), cards_.begin());
 }
 
-PurchaseChoices::WithCard PurchaseChoices::With(const HandCard& card) {
-  for (const auto& [asked, with] : asked_)
-    if (asked == card) return with;
-  asked_.emplace_back(card, Judged(card));
-  return asked_.back().second;
-}
-
-PurchaseChoices::WithCard PurchaseChoices::Judged(const HandCard& card) const {
+PurchaseChoices::WithCard PurchaseChoices::With(const HandCard& card) const {
   const size_t n = size_;
   std::array<HandCard, kMaxHandCards + 1> cards;
   std::copy_n(cards_.begin(), n, cards.begin());

@@ -3,8 +3,6 @@
 #include <array>
 #include <cstdint>
 #include <span>
-#include <utility>
-#include <vector>
 
 #include "play/HandPlays.h"
 
@@ -33,24 +31,21 @@ class PurchaseChoices {
   int32_t best() const { return best_; }
 
   // The best plays with `card` bought: added to the hand (which must then have room), or taking the
-  // place of hand card h, for each h. Kept for the cards already asked about: the hand stays the same
-  // over many fresh offers, and the pile deals the same cards again.
+  // place of hand card h, for each h.
   struct WithCard {
     int32_t added = 0;
     std::array<int32_t, 6> replacing{};
   };
-  WithCard With(const HandCard& card);
+  WithCard With(const HandCard& card) const;
 
  private:
   std::span<const HandCard> held() const { return {cards_.data(), size_}; }
-  WithCard Judged(const HandCard& card) const;
 
   std::array<HandCard, 6> cards_{};
   size_t size_ = 0;
   const ScoreTable* table_;
   int32_t best_ = 0;
   std::array<int32_t, 6> bestWithout_{};  // the best play that leaves hand card h out
-  std::vector<std::pair<HandCard, WithCard>> asked_;
 };
 
 }  // namespace sim

@@ -58,7 +58,6 @@ TEST(BestChoiceTest, PicksTheHighestScoreAndLeavesOutCardsThatWouldNotCount) {
   EXPECT_EQ(sim::BestChoice({}, table).cards, 0);
 }
 
-// Asked again and again as fresh offers come, for cards already asked about too.
 TEST(PurchaseChoicesTest, AgreesWithJudgingEveryGrownHandWhole) {
   const auto table = RoundScoreTable();
   std::mt19937 random(11);
@@ -70,7 +69,7 @@ TEST(PurchaseChoicesTest, AgreesWithJudgingEveryGrownHandWhole) {
     const int n = size(random);
     // Few values, so that pairs, triples and runs turn up.
     for (int i = 0; i < n; ++i) hand.push_back(C(suit(random), 2 + value(random) % 6));
-    sim::PurchaseChoices choices(hand, table);
+    const sim::PurchaseChoices choices(hand, table);
     EXPECT_EQ(choices.best(), sim::BestChoice(hand, table).points);
     for (int offer = 0; offer < 6; ++offer) {
       const HandCard card = C(suit(random), 2 + value(random) % 3);
