@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Callback.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/SmallObjects.h"
@@ -92,7 +93,7 @@ class Text final : public Graphic {
 // "Shangdian.OnClickEndBuy".
 struct Listener {
   std::string name;
-  std::function<void()> fn;
+  Callback fn;
 };
 // Kept in the small-object pool: every card carries three buttons of one listener each.
 using ListenerList = std::vector<Listener, detail::SmallAllocator<Listener>>;
@@ -102,7 +103,7 @@ class Button final : public Component, public IPointerClickHandler {
   Button() : Component(NoFrameHooks{}) {}
   bool interactable = true;
 
-  void AddListener(std::string name, std::function<void()> fn);
+  void AddListener(std::string name, Callback fn);
   void RemoveAllListeners() { listeners_.clear(); }
   const ListenerList& listeners() const { return listeners_; }
   bool HasListener(std::string_view name) const;
