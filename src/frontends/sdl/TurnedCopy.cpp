@@ -15,6 +15,23 @@ uint32_t Scale(uint32_t p, uint32_t w) {
   return (((p & kLow) * w >> 8) & kLow) | ((((p >> 8) & kLow) * w) & ~kLow);
 }
 
+// A pixel's four channels in the four 16-bit lanes of a word (blue lowest, alpha highest), so that
+// one multiplication weighs all four: a channel times a weight of up to 256 fits its lane.
+constexpr uint64_t kLanes = 0x00FF00FF00FF00FFull;
+uint64_t Spread(uint32_t p) {
+  const uint64_t q = p;
+  return (q | q << 24) & kLanes;
+}
+uint32_t Gather(uint64_t lanes) {
+  return static_cast<uint32_t>(lanes | lanes >> 24);
+}
+// (a * (256 - f) + b * f) / 256 in each lane: the weights add up to 256, so no lane carries into the
+// next, and the sum is rounded down once, so that between two equal channels the result is that
+// channel (rounding each product down made an opaque picture's inside 254 of 255 opaque).
+uint64_t Mix(uint64_t a, uint64_t b, uint32_t f) {
+  return ((a * (256 - f) + b * f) >> 8) & kLanes;
+}
+
 // A premultiplied source pixel, transparent outside the picture; a plain rectangle is opaque white.
 uint32_t Texel(const TurnedSource& s, int x, int y) {
   if (x < 0 || y < 0 || x >= s.width || y >= s.height) return 0;
@@ -72,6 +89,7 @@ bool BlendTurned(const TurnedSource& source, SDL_Color colour, const SDL_FRect& 
   const uint32_t ta = colour.a + (colour.a >> 7);
   const uint32_t tr = (colour.r + (colour.r >> 7)) * ta >> 8, tg = (colour.g + (colour.g >> 7)) * ta >> 8,
                  tb = (colour.b + (colour.b >> 7)) * ta >> 8;
+  const bool plain = ta == 256 && tr == 256 && tg == 256 && tb == 256;
   const bool locked = SDL_MUSTLOCK(&target) && SDL_LockSurface(&target) == 0;
   for (int y = area.y; y < area.y + area.h; ++y) {
     auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(target.pixels) +
@@ -98,10 +116,16 @@ bool BlendTurned(const TurnedSource& source, SDL_Color colour, const SDL_FRect& 
         t00 = Texel(source, ix, iy), t10 = Texel(source, ix + 1, iy);
         t01 = Texel(source, ix, iy + 1), t11 = Texel(source, ix + 1, iy + 1);
       }
-      // Bilinear, premultiplied: the four weights add up to 256.
-      const uint32_t top = Scale(t00, 256 - fx) + Scale(t10, fx),
-                     bottom = Scale(t01, 256 - fx) + Scale(t11, fx);
-      const uint32_t p = Scale(top, 256 - fy) + Scale(bottom, fy);
+      // Most of a turned text's box is clear.
+      if ((t00 | t10 | t01 | t11) == 0) continue;
+      // Bilinear, premultiplied.
+      const uint32_t p =
+          Gather(Mix(Mix(Spread(t00), Spread(t10), fx), Mix(Spread(t01), Spread(t11), fx), fy));
+      if (plain && p >= 0xFF000000u) {
+        // Opaque at full strength and no colour: it takes the place of what is under it.
+        row[x] = (row[x] & 0xFF000000u) | (p & 0x00FFFFFFu);
+        continue;
+      }
       const uint32_t a = (p >> 24) * ta >> 8;
       if (a == 0) continue;
       const uint32_t r = ((p >> 16) & 0xFF) * tr >> 8, g = ((p >> 8) & 0xFF) * tg >> 8,
