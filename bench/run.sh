@@ -33,14 +33,20 @@ echo "micro-benchmarks..." >&2
   --benchmark_out="$out/bench.json" --benchmark_out_format=json >/dev/null 2>&1
 "$probe" bench "$out/bench.json" >"$out/bench"
 
-# Whole bot games, one core, once the executable has them.
+# Whole bot games, one core, once the executable has them. Three runs and their median: this
+# machine's virtual cores share the host, and a neighbour's burst can cost one run a fifth.
 games=200
 if "$exe" --help 2>&1 | grep -q -- '--simulate'; then
   echo "simulated games..." >&2
-  start=$EPOCHREALTIME
-  if taskset -c 0 "$exe" --simulate "$games" --seed 1 >"$out/simulate" 2>&1; then
-    echo "games_per_second $(awk -v n=$games -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", n / (b - a) }')" \
-      >>"$out/simulate"
+  rates=()
+  for _ in 1 2 3; do
+    start=$EPOCHREALTIME
+    taskset -c 0 "$exe" --simulate "$games" --seed 1 >"$out/simulate" 2>&1 || { rates=(); break; }
+    rates+=("$(awk -v n=$games -v a="$start" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.0f", n / (b - a) }')")
+  done
+  if [ ${#rates[@]} -eq 3 ]; then
+    read -r low mid high <<<"$(printf '%s\n' "${rates[@]}" | sort -n | tr '\n' ' ')"
+    echo "games_per_second $mid runs $low-$high" >>"$out/simulate"
   fi
 fi
 
@@ -78,7 +84,8 @@ row "heap allocations per steady frame" "0" "menu ${a_menu:-?}, table ${a_table:
   "$(verdict "$allocs" "=" 0)"
 gps=$(value simulate games_per_second)
 if [ -f "$out/simulate" ]; then
-  row "--simulate, whole bot games per second, one core" ">= 100" "${gps:-failed}" "$(verdict "$gps" ">=" 100)"
+  shown=${gps:+$gps (median of 3, $(value simulate runs))}
+  row "--simulate, whole bot games per second, one core" ">= 100" "${shown:-failed}" "$(verdict "$gps" ">=" 100)"
 else
   row "--simulate, whole bot games per second, one core" ">= 100" "not built yet" "-"
 fi
