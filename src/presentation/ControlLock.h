@@ -10,6 +10,20 @@ namespace platform {
 class Button;
 }
 class Tools;
+class ControlLock;
+
+// What the tween keeps of an enabled lock for its refresh. The usual lock, started with a Test on
+// its own button, is refreshed from this copy alone: a frame's refresh then reads one array instead
+// of visiting each lock object, and never asks the own button's handle. Any other lock is asked.
+struct LockLook {
+  ControlLock* lock = nullptr;
+  platform::Button* own = nullptr;  // set only when the copy alone suffices
+  bool (*test)(const platform::Component&) = nullptr;
+  platform::Handle<platform::Component> subject;
+
+  // The same as lock->Refresh().
+  void Refresh() const;
+};
 
 // Keeps a button from being pressed while `usable` says no, by its interactable flag. The tween
 // refreshes every lock together once a frame, after the frame's updates, and again whenever a
@@ -19,7 +33,9 @@ class Tools;
 // world a lock looks only when it starts and whenever it is enabled again.
 class ControlLock : public platform::Component {
  public:
-  platform::Handle<platform::Button> button;
+  // Changes the button; the lock's copy in the tween follows.
+  void SetButton(platform::Handle<platform::Button> target);
+  const platform::Handle<platform::Button>& button() const { return button_; }
   // The condition: `Test` of the subject when one is set (LookAt), else `usable`.
   std::function<bool()> usable;
 
@@ -30,10 +46,13 @@ class ControlLock : public platform::Component {
   void LookAt(platform::Handle<T> subject) {
     subject_ = std::move(subject);
     test_ = [](const platform::Component& c) { return (static_cast<const T&>(c).*Test)(); };
+    Relook();
   }
 
   // Sets the button's flag to the condition, once the lock has started.
   void Refresh();
+  // What the tween keeps of this lock for its refresh.
+  LockLook Look();
 
  protected:
   void OnEnable() override;
@@ -41,6 +60,10 @@ class ControlLock : public platform::Component {
   void Start() override;
 
  private:
+  // Gives the tween a new copy of what its refresh reads, after a change.
+  void Relook();
+
+  platform::Handle<platform::Button> button_;
   platform::Handle<Tools> tools_;  // the tween that refreshes it
   platform::Handle<platform::Component> subject_;
   bool (*test_)(const platform::Component&) = nullptr;

@@ -60,9 +60,14 @@ void Tools::RefreshLocks() {
   // The conditions only look, so the state of play stands still for the whole refresh.
   const AtRestHeld rest;
   for (size_t i = 0; i < locks_.size(); ++i) {
-    ControlLock* lock = locks_[i];
-    platform::World::Guarded("Refresh", lock, [lock] { lock->Refresh(); });
+    const LockLook& look = locks_[i];
+    platform::World::Guarded("Refresh", look.lock, [&look] { look.Refresh(); });
   }
+}
+
+void Tools::RelookLock(LockLook look) {
+  for (LockLook& kept : locks_)
+    if (kept.lock == look.lock) kept = std::move(look);
 }
 
 void Tools::OnSceneLoaded(const platform::SceneInfo& /*scene*/, platform::LoadSceneMode /*mode*/) {

@@ -12,8 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/RectTransform.h"
-
-class ControlLock;
+#include "presentation/ControlLock.h"
 
 // Moves cards and panels to given places in small steps, one element after another. Movements run
 // as routines on this component; a finished one may request the next flow state, which is how most
@@ -62,8 +61,12 @@ class Tools : public MonoSingleton<Tools> {
   // The locks of the enabled controls that wait for the game (ControlLock). They are refreshed
   // together after every frame's updates and whenever a movement finishes: one component's update
   // for all of them, and the conditions of one refresh share what they look at.
-  void AddLock(ControlLock& lock) { locks_.push_back(&lock); }
-  void RemoveLock(const ControlLock& lock) { std::erase(locks_, &lock); }
+  void AddLock(LockLook look) { locks_.push_back(std::move(look)); }
+  // Replaces the kept copy of a lock that has changed.
+  void RelookLock(LockLook look);
+  void RemoveLock(const ControlLock& lock) {
+    std::erase_if(locks_, [&lock](const LockLook& l) { return l.lock == &lock; });
+  }
   void RefreshLocks();
 
   void Describe(nlohmann::json& fields) const override;
@@ -76,5 +79,5 @@ class Tools : public MonoSingleton<Tools> {
   // The element lists of the movements under way. Shared with the running routines, which may
   // outlive this component by a frame.
   std::shared_ptr<std::vector<const Elements*>> running_ = std::make_shared<std::vector<const Elements*>>();
-  std::vector<ControlLock*> locks_;  // in the order they were enabled
+  std::vector<LockLook> locks_;  // in the order they were enabled
 };

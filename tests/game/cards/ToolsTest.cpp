@@ -290,16 +290,48 @@ TEST_F(ToolsTest, AControlLockOnAnotherObjectsButtonFollowsItsHandle) {
   auto& first = world->CreateObject("First", canvas).AddComponent<platform::Button>();
   auto& second = world->CreateObject("Second", canvas).AddComponent<platform::Button>();
   auto& lock = world->CreateObject("Lock", canvas).AddComponent<ControlLock>();
-  lock.button = first.handle<platform::Button>();
+  lock.SetButton(first.handle<platform::Button>());
   lock.usable = [] { return false; };
   Step();
   EXPECT_FALSE(first.interactable);
-  lock.button = second.handle<platform::Button>();
+  lock.SetButton(second.handle<platform::Button>());
   first.interactable = true;
   Step();
   EXPECT_FALSE(second.interactable);
   EXPECT_TRUE(first.interactable) << "no longer its button";
   world->Destroy(second.gameObject());
+  Step(3);
+  EXPECT_EQ(UnexpectedErrors(), 0);
+}
+
+// The tween refreshes a started lock on its own button from its own copy of the lock; a change
+// made to the lock after it started must reach that copy: a new subject, a new button, and back.
+TEST_F(ToolsTest, AStartedLockFollowsChangesToItsSubjectAndButton) {
+  struct Gate : platform::Component {
+    bool open = false;
+    bool Open() const { return open; }
+  };
+  auto& own = world->CreateObject("Own", canvas).AddComponent<platform::Button>();
+  auto& other = world->CreateObject("Other", canvas).AddComponent<platform::Button>();
+  Gate& shut = world->CreateObject("Shut").AddComponent<Gate>();
+  Gate& open = world->CreateObject("Open").AddComponent<Gate>();
+  open.open = true;
+  ControlLock& lock = LockControl<&Gate::Open>(own, shut.handle<Gate>());
+  Step();
+  EXPECT_FALSE(own.interactable);
+  lock.LookAt<&Gate::Open>(open.handle<Gate>());
+  Step();
+  EXPECT_TRUE(own.interactable) << "the new subject";
+  lock.LookAt<&Gate::Open>(shut.handle<Gate>());
+  lock.SetButton(other.handle<platform::Button>());
+  own.interactable = true;
+  Step();
+  EXPECT_FALSE(other.interactable) << "the new button";
+  EXPECT_TRUE(own.interactable) << "no longer its button";
+  lock.SetButton(own.handle<platform::Button>());
+  Step();
+  EXPECT_FALSE(own.interactable) << "its own button again";
+  world->Destroy(other.gameObject());
   Step(3);
   EXPECT_EQ(UnexpectedErrors(), 0);
 }
