@@ -23,6 +23,11 @@ struct LockLook {
 
   // The same as lock->Refresh().
   void Refresh() const;
+  // Whether both are refreshed from their copies with the same test of the same subject: then,
+  // within one refresh, where the conditions only look, they get the same answer.
+  bool SharesTest(const LockLook& other) const {
+    return own && other.own && test == other.test && subject == other.subject;
+  }
 };
 
 // Keeps a button from being pressed while `usable` says no, by its interactable flag. The tween

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "flow/FlowManager.h"
+#include "platform/ui/Widgets.h"
 #include "presentation/AtRest.h"
 #include "presentation/ControlLock.h"
 
@@ -59,9 +60,26 @@ void Tools::OnDisable() {
 void Tools::RefreshLocks() {
   // The conditions only look, so the state of play stands still for the whole refresh.
   const AtRestHeld rest;
+  // Locks made together often share their test and subject (the hand's four buttons), so a test
+  // that has just answered gives its answer to the next ones too.
+  const LockLook* answered = nullptr;
+  bool answer = false;
   for (size_t i = 0; i < locks_.size(); ++i) {
     const LockLook& look = locks_[i];
-    platform::World::Guarded("Refresh", look.lock, [&look] { look.Refresh(); });
+    if (answered && look.SharesTest(*answered)) {
+      look.own->interactable = answer;
+      continue;
+    }
+    answered = nullptr;
+    platform::World::Guarded("Refresh", look.lock, [&] {
+      if (!look.own) {
+        look.Refresh();
+        return;
+      }
+      answer = look.test(*look.subject);
+      look.own->interactable = answer;
+      answered = &look;
+    });
   }
 }
 

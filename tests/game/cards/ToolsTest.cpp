@@ -336,5 +336,29 @@ TEST_F(ToolsTest, AStartedLockFollowsChangesToItsSubjectAndButton) {
   EXPECT_EQ(UnexpectedErrors(), 0);
 }
 
+// Locks with the same test of the same subject share one answer per refresh (the hand's buttons):
+// each still gets the answer of its own frame, and each reports a subject gone, as if asked alone.
+TEST_F(ToolsTest, LocksSharingATestEachMirrorItAndEachReportItsSubjectGone) {
+  struct Gate : platform::Component {
+    bool open = false;
+    bool Open() const { return open; }
+  };
+  Gate& gate = world->CreateObject("Gate").AddComponent<Gate>();
+  std::vector<platform::Button*> buttons;
+  for (const char* name : {"A", "B", "C"}) {
+    auto& button = world->CreateObject(name, canvas).AddComponent<platform::Button>();
+    LockControl<&Gate::Open>(button, gate.handle<Gate>());
+    buttons.push_back(&button);
+  }
+  for (const bool open : {true, false, true}) {
+    gate.open = open;
+    Step();
+    for (const platform::Button* b : buttons) EXPECT_EQ(b->interactable, open) << b->gameObject().name();
+  }
+  world->Destroy(gate.gameObject());
+  Step(3);
+  EXPECT_EQ(UnexpectedErrors(), 6) << "a line a lock a frame once it is gone";
+}
+
 }  // namespace
 }  // namespace cards_test
