@@ -36,6 +36,12 @@ class ToolsTest : public CardTableTest {
   EventProbe* probe = nullptr;
 };
 
+// What a lock's test asks: open or shut, as the test sets it.
+struct Gate : platform::Component {
+  bool open = false;
+  bool Open() const { return open; }
+};
+
 // The frames (counted from the start) in which an element's position changed.
 struct Window {
   int first = -1;
@@ -239,7 +245,7 @@ TEST_F(ToolsTest, HoldsItsElementsUntilItEndsAndThenRaisesFinished) {
 // component made after the lock included, and in the frame the last movement ends. What a refresh
 // held of the state of play does not outlast it.
 TEST_F(ToolsTest, ControlLocksMirrorTheirConditionAsEachFrameEnds) {
-  struct Gate : platform::Component {
+  struct ScriptedGate : platform::Component {
     std::vector<bool> script;  // what each frame's update makes of `open`
     bool open = false;
     bool Open() const { return open; }
@@ -253,8 +259,8 @@ TEST_F(ToolsTest, ControlLocksMirrorTheirConditionAsEachFrameEnds) {
   auto& resting = world->CreateObject("Resting", canvas).AddComponent<platform::Button>();
   ControlLock& lock = LockControl(scripted, nullptr);
   LockControl(resting, AtRest);
-  Gate& gate = world->CreateObject("Gate").AddComponent<Gate>();  // updates after the locks
-  lock.LookAt<&Gate::Open>(gate.handle<Gate>());
+  ScriptedGate& gate = world->CreateObject("Gate").AddComponent<ScriptedGate>();  // updates after the locks
+  lock.LookAt<&ScriptedGate::Open>(gate.handle<ScriptedGate>());
   gate.script = {true, false, true};
   std::vector<bool> seen;
   for (int i = 0; i < 3; ++i) {
@@ -307,10 +313,6 @@ TEST_F(ToolsTest, AControlLockOnAnotherObjectsButtonFollowsItsHandle) {
 // The tween refreshes a started lock on its own button from its own copy of the lock; a change
 // made to the lock after it started must reach that copy: a new subject, a new button, and back.
 TEST_F(ToolsTest, AStartedLockFollowsChangesToItsSubjectAndButton) {
-  struct Gate : platform::Component {
-    bool open = false;
-    bool Open() const { return open; }
-  };
   auto& own = world->CreateObject("Own", canvas).AddComponent<platform::Button>();
   auto& other = world->CreateObject("Other", canvas).AddComponent<platform::Button>();
   Gate& shut = world->CreateObject("Shut").AddComponent<Gate>();
@@ -339,10 +341,6 @@ TEST_F(ToolsTest, AStartedLockFollowsChangesToItsSubjectAndButton) {
 // Locks with the same test of the same subject share one answer per refresh (the hand's buttons):
 // each still gets the answer of its own frame, and each reports a subject gone, as if asked alone.
 TEST_F(ToolsTest, LocksSharingATestEachMirrorItAndEachReportItsSubjectGone) {
-  struct Gate : platform::Component {
-    bool open = false;
-    bool Open() const { return open; }
-  };
   Gate& gate = world->CreateObject("Gate").AddComponent<Gate>();
   std::vector<platform::Button*> buttons;
   for (const char* name : {"A", "B", "C"}) {
