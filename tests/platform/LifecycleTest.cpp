@@ -198,8 +198,7 @@ TEST_F(LifecycleTest, DestroyingATreeDropsExactlyItsComponentsFromTheLookups) {
 }
 
 // What an update changes takes effect within the same update phase, for the components after it:
-// one hidden there does not update, one shown there does; a component enabled there does too. The
-// frame keeps lists of who runs while nothing changes, and must drop them at once when something does.
+// one hidden there does not update, one shown there does; a component enabled there does too.
 TEST_F(LifecycleTest, AnUpdateThatShowsOrHidesLaterComponentsTakesEffectInTheSameFrame) {
   class Actor : public platform::Component {
    public:
@@ -220,7 +219,7 @@ TEST_F(LifecycleTest, AnUpdateThatShowsOrHidesLaterComponentsTakesEffectInTheSam
   d.AddComponent<Recorder>(&journal, "d");
   Recorder& e = world.CreateObject("e").AddComponent<Recorder>(&journal, "e");
   world.Step(kDt);
-  world.Step(kDt);  // all started; the frame's lists are made and kept
+  world.Step(kDt);  // all started
   d.SetActive(false);
   e.SetEnabled(false);
   world.Step(kDt);
@@ -240,54 +239,8 @@ TEST_F(LifecycleTest, AnUpdateThatShowsOrHidesLaterComponentsTakesEffectInTheSam
   EXPECT_THAT(journal, ElementsAre("b.OnDisable", "d.Update", "e.Update", "d.Update", "e.Update"));
 }
 
-// A class without an Update of its own leaves the update list once the base one has run, whenever
-// it starts; the others keep updating in creation order, through the quiet frames' kept list and
-// through a frame that an update changes.
-TEST_F(LifecycleTest, ComponentsWithoutAnUpdateLeaveTheUpdateListAndTheOthersKeepTheirOrder) {
-  class Quiet : public platform::Component {
-   public:
-    explicit Quiet(std::vector<std::string>* journal) : journal_(journal) {}
-
-   protected:
-    void Start() override { journal_->push_back("q.Start"); }
-
-   private:
-    std::vector<std::string>* journal_;
-  };
-  class Hider : public platform::Component {
-   public:
-    GameObject* toggle = nullptr;
-
-   protected:
-    void Update(float) override { toggle->SetActive(!toggle->activeSelf()); }
-  };
-  World world;
-  world.CreateObject("a").AddComponent<Recorder>(&journal, "a");
-  world.CreateObject("q1").AddComponent<Quiet>(&journal);
-  GameObject& late = world.CreateObject("late");
-  late.SetActive(false);
-  late.AddComponent<Quiet>(&journal);
-  world.CreateObject("b").AddComponent<Recorder>(&journal, "b");
-  world.Step(kDt);
-  world.Step(kDt);
-  late.SetActive(true);  // its Quiet starts now, after the first has left
-  world.Step(kDt);
-  world.Step(kDt);
-  EXPECT_THAT(journal, ElementsAre("a.Awake:0", "a.OnEnable", "b.Awake:0", "b.OnEnable", "a.Start", "q.Start",
-                                   "b.Start", "a.Update", "b.Update", "a.Update", "b.Update", "q.Start",
-                                   "a.Update", "b.Update", "a.Update", "b.Update"));
-  journal.clear();
-  Hider& hider = world.CreateObject("hider").AddComponent<Hider>();
-  hider.toggle = &late;  // every update hides or shows the second Quiet: each frame takes the slow way
-  world.CreateObject("c").AddComponent<Recorder>(&journal, "c");
-  for (int i = 0; i < 3; ++i) world.Step(kDt);
-  EXPECT_THAT(journal, ElementsAre("c.Awake:0", "c.OnEnable", "c.Start", "a.Update", "b.Update", "c.Update",
-                                   "a.Update", "b.Update", "c.Update", "a.Update", "b.Update", "c.Update"));
-}
-
 // A Start that shows an earlier component, which has not started, lets it start in the next frame,
-// though nothing else changes then: the start phase must not take the quiet frame for one with
-// nothing to start.
+// though nothing else changes then.
 TEST_F(LifecycleTest, AComponentShownByAnotherOnesStartStartsNextFrame) {
   class Revealer : public platform::Component {
    public:

@@ -24,7 +24,6 @@ World& Component::world() const {
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;
-  owner_->world_->ActivityChanged();
   if (!owner_->live_ || !owner_->activeInHierarchy()) return;
   if (enabled && !enableDelivered_) {
     enableDelivered_ = true;

@@ -93,9 +93,7 @@ class Component {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  // The base does nothing and says so: from then on the update phase leaves the component out,
-  // as most components never update. An override must not call it.
-  virtual void Update(float /*deltaTime*/) { updates_ = false; }
+  virtual void Update(float /*deltaTime*/) {}
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
 
@@ -123,7 +121,6 @@ class Component {
   bool enableDelivered_ = false;  // OnEnable ran and OnDisable has not yet
   bool routinesStarted_ = false;  // may own routines that are not stopped yet
   bool frameHooks_ = true;        // takes part in the start and update phases
-  bool updates_ = true;           // has an Update of its own, as far as the update phase knows
   bool drawn_ = false;            // a Graphic
 };
 

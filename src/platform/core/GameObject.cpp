@@ -19,7 +19,6 @@ GameObject::GameObject(World& world, std::string_view name) : world_(&world), na
 GameObject::~GameObject() = default;
 
 void GameObject::RefreshHierarchy() {
-  world_->ActivityChanged();
   activeInHierarchy_ = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   for (auto& child : children_) child->RefreshHierarchy();
 }

@@ -91,7 +91,6 @@ GameObject& World::Instantiate(const Prefab& prefab, GameObject* parent) {
 void World::Wake(GameObject& root) {
   // Mark the whole tree live first, so an Awake that looks up its siblings finds them.
   MarkLive(root);
-  ActivityChanged();
   if (root.activeInHierarchy()) root.DeliverActivation(true);
 }
 
@@ -150,7 +149,6 @@ void World::ForEachObject(const std::function<void(GameObject&)>& fn) const {
 
 void World::Register(Component& c) {
   c.order_ = nextOrder_++;
-  ActivityChanged();
   components_.push_back(&c);
   if (c.frameHooks_) {
     updating_.push_back(&c);
@@ -179,9 +177,6 @@ void World::Step(float deltaTime) {
 }
 
 void World::RunStartPhase() {
-  // A component waiting to start can only become able to while something changes.
-  if (startWalkedAt_ == activity_) return;
-  const uint64_t before = activity_;
   // Components created during this phase start next frame, so the walk is bounded here.
   const size_t n = unstarted_.size();
   bool anyStarted = false;
@@ -192,44 +187,16 @@ void World::RunStartPhase() {
     anyStarted = true;
     Guarded("Start", c, [c] { c->Start(); });
   }
-  // A Start that changed something may have made an earlier component able to start: the next
-  // frame walks again. Starting itself makes no other component able to.
-  const bool quiet = activity_ == before;
-  if (anyStarted) {
-    std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
-    ActivityChanged();
-  }
-  startWalkedAt_ = quiet ? activity_ : before;
+  if (anyStarted) std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 void World::RunUpdatePhase() {
   const float dt = deltaTime_;
-  if (runningAt_ != activity_) {
-    // A class without an Update of its own said so when the base one ran: it leaves for good.
-    std::erase_if(updating_, [](const Component* c) { return !c->updates_; });
-    running_.clear();
-    for (Component* c : updating_)
-      if (c->started_ && c->isActiveAndEnabled()) running_.push_back(c);
-    runningAt_ = activity_;
-  }
-  // While nothing changes, the components that run are those of the list; once an update changes
-  // something, the rest of the frame tests each component as it comes, in the same order.
-  size_t done = 0;
-  for (; done < running_.size() && runningAt_ == activity_; ++done) {
-    Component* c = running_[done];
-    Guarded("Update", c, [c, dt] { c->Update(dt); });
-  }
-  if (done == running_.size() && runningAt_ == activity_) return;
+  // By index: an update may make components, which have not started and so wait for a later frame.
   const size_t n = updating_.size();
-  size_t i = 0;
-  if (done > 0) {
-    const uint64_t last = running_[done - 1]->order_;
-    while (i < n && updating_[i]->order_ <= last) ++i;
-  }
-  for (; i < n; ++i) {
+  for (size_t i = 0; i < n; ++i) {
     Component* c = updating_[i];
-    if (!c->updates_ || !c->started_ || !c->isActiveAndEnabled()) continue;
-    Guarded("Update", c, [c, dt] { c->Update(dt); });
+    if (c->started_ && c->isActiveAndEnabled()) Guarded("Update", c, [c, dt] { c->Update(dt); });
   }
 }
 
@@ -306,7 +273,6 @@ void World::DestroyNow(GameObject& object) {
   // Hooks first, depth first, while every handle is still valid.
   RunDestroyHooks(object);
   dying_.clear();
-  ActivityChanged();
   EndLives(object);
   // The lists hold no other dead component: one pass each drops the whole tree's, however many.
   const auto dead = [](const Component* c) { return !c->alive(); };

@@ -147,9 +147,6 @@ class World {
   void EndLives(GameObject& object);
   // Takes the components in dying_ out of components_.
   void DropDying();
-  // Something that decides whether a component starts or updates may have changed: an object's
-  // activity, a component's enabling, waking, starting, registering or destruction.
-  void ActivityChanged() { ++activity_; }
   void ResumeRoutine(Running& r);
 
   ObjectList roots_;
@@ -157,13 +154,6 @@ class World {
   std::vector<Component*> updating_;    // those with frame hooks, in creation order
   std::vector<Component*> unstarted_;   // those with frame hooks that have not started yet
   std::vector<Component*> dying_;       // the tree DestroyNow is ending, by creation order; kept for reuse
-  // The start and update phases skip their tests while nothing of what they test changes: running_
-  // holds the updating components that were started, active and enabled when activity_ was
-  // runningAt_, and the start phase has nothing to start while activity_ is still startWalkedAt_.
-  uint64_t activity_ = 0;
-  uint64_t runningAt_ = UINT64_MAX;
-  uint64_t startWalkedAt_ = UINT64_MAX;
-  std::vector<Component*> running_;
   std::vector<std::unique_ptr<Running>> routines_;
   std::vector<Handle<GameObject>> destroyQueue_;
   std::vector<Handle<GameObject>> destroyBatch_;  // the part of the queue FlushDestroyed is carrying out
