@@ -35,7 +35,7 @@ void Text::Describe(nlohmann::json& fields) const {
   fields["color"] = ColorJson(color);
 }
 
-void Button::AddListener(std::string name, Callback fn) {
+void Button::AddListener(std::string name, std::function<void()> fn) {
   listeners_.push_back(Listener{std::move(name), std::move(fn)});
 }
 

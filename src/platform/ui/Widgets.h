@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Callback.h"
 #include "platform/core/Component.h"
 #include "platform/core/Event.h"
 #include "platform/core/SmallObjects.h"
@@ -93,7 +92,7 @@ class Text final : public Graphic {
 // "Shangdian.OnClickEndBuy".
 struct Listener {
   std::string name;
-  Callback fn;
+  std::function<void()> fn;
 };
 // Kept in the small-object pool: every card carries three buttons of one listener each.
 using ListenerList = std::vector<Listener, detail::SmallAllocator<Listener>>;
@@ -103,7 +102,7 @@ class Button final : public Component, public IPointerClickHandler {
   Button() : Component(NoFrameHooks{}) {}
   bool interactable = true;
 
-  void AddListener(std::string name, Callback fn);
+  void AddListener(std::string name, std::function<void()> fn);
   void RemoveAllListeners() { listeners_.clear(); }
   const ListenerList& listeners() const { return listeners_; }
   bool HasListener(std::string_view name) const;
