@@ -17,14 +17,12 @@ bool GonggongTanchuang_isLook::CanAnswer() const {
 }
 
 void GonggongTanchuang_isLook::OnClickQueding() {
-  if (!CanAnswer()) return;
   ads->playVideo();
   MovePanel();
   PlayButtonClick();
 }
 
 void GonggongTanchuang_isLook::OnClickQuxiao() {
-  if (!CanAnswer()) return;
   MovePanel();
   PlayButtonClick();
 }

@@ -154,19 +154,16 @@ void Poker::LevelUp() {
 }
 
 void Poker::OnClickBuy() {
-  if (!CanBuyOrSell()) return;
   FlowManager::Instance()->shangdian->BuyPoker(handle<Poker>());
   PlayButtonClick();
 }
 
 void Poker::OnClickSell() {
-  if (!CanBuyOrSell()) return;
   FlowManager::Instance()->cardTable->SellPoker(handle<Poker>());
   PlayButtonClick();
 }
 
 void Poker::OnClickUpgrande() {
-  if (!CanUpgrade()) return;
   LevelUp();
   const auto panel = UIPanel::Instance();
   panel->paishengji->MovePanel();

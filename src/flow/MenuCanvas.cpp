@@ -26,7 +26,6 @@ void MenuCanvas::OnClickStart() {
 }
 
 void MenuCanvas::OnClickHelp() {
-  if (!AtRest()) return;
   helpPanel->MovePanel();
   PlayButtonClick();
 }

@@ -33,13 +33,11 @@ bool JiesuanLoss::CanUse() const {
 }
 
 void JiesuanLoss::OnClickRestart() {
-  if (!CanUse()) return;
   GonggongTanchuang_isLook->MovePanel();
   PlayButtonClick();
 }
 
 void JiesuanLoss::OnClickTuichu() {
-  if (!CanUse()) return;
   GonggongTanchuang->MovePanel();
   PlayButtonClick();
 }
@@ -49,7 +47,6 @@ void JiesuanLoss::TuichuGame() {
 }
 
 void JiesuanLoss::OnClickRank() {
-  if (!CanUse()) return;
   rank->SetActive(true);
   MovePanel();
   PlayButtonClick();

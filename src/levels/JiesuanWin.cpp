@@ -32,7 +32,6 @@ bool JiesuanWin::CanNext() const {
 }
 
 void JiesuanWin::OnClickNext() {
-  if (!CanNext()) return;
   MovePanel();
   FlowManager::Instance()->SwitchState(State::ShowTable);
   const int32_t onDisplay = LiveSingleton(GetTotal)->shangdian->ShangdianZhanshiCount;

@@ -102,7 +102,6 @@ void Shangdian::BackPaidui() {
 }
 
 void Shangdian::OnClickShuangxin() {
-  if (!AtRest()) return;
   const auto panel = UIPanel::Instance();
   if (panel->money_value < shuangxinNum) {
     shangdianText->ShowPopup(kNoMoney);
@@ -130,7 +129,6 @@ bool Shangdian::CanEndBuying() const {
 }
 
 void Shangdian::OnClickEndBuy() {
-  if (!CanEndBuying()) return;
   if (pokerTable->havingCount == 0) {
     shangdianText->ShowPopup(kNeedHandCard);
     return;

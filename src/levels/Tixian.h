@@ -13,27 +13,17 @@ class Jifen;
 // the panel's running amount and each cash-out pays all of it, so the control works once per level
 // (it comes back when the level number next rises), only while the panel is down, and only while the
 // game is at rest: the panel's follow-up steps hang on the tween's shared completion, so its own
-// slide must be the next movement to finish. The panel's cash-out button waits for its movements
-// too; its handler also checks that the panel is up in the shop (UIPayout::CanCashOut).
+// slide must be the next movement to finish. The scene makes Usable the control's rule, and greys
+// it out while that says no.
 class Tixian : public platform::Component {
  public:
   platform::Handle<UIPayout> payout;
   platform::Handle<Jifen> jifen;
-  platform::Handle<platform::Button> button;         // the "提现" control
-  platform::Handle<platform::Button> cashoutButton;  // the panel's own cash-out button
-  int32_t usedInLevel = 0;                           // the level number it was last used in
+  platform::Handle<platform::Button> button;  // the "提现" control
+  int32_t usedInLevel = 0;                    // the level number it was last used in
 
   bool Usable() const;
   void OnClickTixian();
 
   void Describe(nlohmann::json& fields) const override;
-
- protected:
-  void Update(float deltaTime) override;
-
- private:
-  // The button's picture, looked up once per button rather than every frame.
-  platform::Image* Picture();
-  platform::Handle<platform::Image> picture_;
-  const platform::Button* pictureOf_ = nullptr;
 };

@@ -61,7 +61,6 @@ bool UIPayout::CanCashOut() const {
 }
 
 void UIPayout::OnClickCashout() {
-  if (!CanCashOut()) return;
   const auto display = UIPanel::Instance();
   display->ChangeMoney(money_value);
   display->Clear();

@@ -97,7 +97,6 @@ bool PokerTable::CanAct() const {
 }
 
 void PokerTable::OnClickPlay() {
-  if (!CanAct()) return;
   const bool any = std::any_of(handCards.begin(), handCards.end(),
                                [](const platform::Handle<Poker>& c) { return c->isSelected; });
   if (!any) {
@@ -124,7 +123,6 @@ void PokerTable::OnClickPlay() {
 }
 
 void PokerTable::OnClickDiscard() {
-  if (!CanAct()) return;
   const bool whole =
       !handCards.empty() && std::all_of(handCards.begin(), handCards.end(),
                                         [](const platform::Handle<Poker>& c) { return c->isSelected; });
@@ -185,7 +183,6 @@ bool PokerTable::KeepsTheLastCards(int32_t moneyAfter) {
 }
 
 void PokerTable::OnClickSortByNumber() {
-  if (!CanAct()) return;
   const auto n = static_cast<int32_t>(handCards.size());
   for (int32_t i = 0; i < n; ++i) map.at(static_cast<size_t>(i)) = i;
   Sort(handCards, 0, n - 1);
@@ -210,7 +207,6 @@ void PokerTable::OnClickSortByNumber() {
 }
 
 void PokerTable::OnClickSortByColor() {
-  if (!CanAct()) return;
   for (const auto& card : handCards) card->info.value += card->info.suit * kSeasonWeight;
   OnClickSortByNumber();
   // Restored before anything else can read them; only map and the animation keep the season order.

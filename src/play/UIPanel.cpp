@@ -164,7 +164,6 @@ void UIPanel::ChangeMoney(int32_t amount) {
 }
 
 void UIPanel::OnClickInfo() {
-  if (!pokerTable->CanAct()) return;
   pokerHand->MovePanel();
   pokerHand->Refresh();
 }

@@ -70,7 +70,7 @@ class UIPanel : public MonoSingleton<UIPanel> {
   void ChangeMoney(int32_t amount);
   // Resets the play's numbers and the counters, not the money.
   void Clear();
-  // Slides the hand-type table. Only while the hand's own buttons act (PokerTable::CanAct): the
+  // Slides the hand-type table. Its button is usable only while the hand's own are (PokerTable::CanAct): the
   // slide's end would otherwise take the completion of a play's movements or leave the upgrade
   // panel's cards face down.
   void OnClickInfo();

@@ -77,7 +77,6 @@ bool UISuit::CanClose() const {
 }
 
 void UISuit::OnClickClose() {
-  if (!CanClose()) return;
   MovePanel();
   PlayButtonClick();
 }

@@ -7,13 +7,3 @@
 // without its progress handlers, or overwrite its request; and a play counts its cards between its
 // movements, whose completions a slide started meanwhile would take.
 bool AtRest();
-
-// While one lives, AtRest() is worked out once and then given again: for a stretch of code that only
-// looks, such as the control locks' refresh, in which the answer cannot change. Nests.
-class AtRestHeld {
- public:
-  AtRestHeld();
-  ~AtRestHeld();
-  AtRestHeld(const AtRestHeld&) = delete;
-  AtRestHeld& operator=(const AtRestHeld&) = delete;
-};

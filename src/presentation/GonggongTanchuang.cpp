@@ -21,13 +21,12 @@ bool GonggongTanchuang::CanAnswer() const {
 }
 
 void GonggongTanchuang::OnClickQueding() {
-  if (!CanAnswer()) return;
-  JiesuanLoss->OnClickTuichu();
+  // Called, not clicked: the loss panel's rule for its button still holds here.
+  if (JiesuanLoss->CanUse()) JiesuanLoss->OnClickTuichu();
   PlayButtonClick();
 }
 
 void GonggongTanchuang::OnClickQuxiao() {
-  if (!CanAnswer()) return;
   MovePanel();
   PlayButtonClick();
 }

@@ -20,7 +20,6 @@ bool HelpPanel::CanClose() const {
 }
 
 void HelpPanel::OnClickClose() {
-  if (!CanClose()) return;
   MovePanel();
   PlayButtonClick();
 }

@@ -6,7 +6,6 @@
 #include "flow/FlowManager.h"
 #include "platform/ui/Widgets.h"
 #include "presentation/AtRest.h"
-#include "presentation/ControlLock.h"
 
 namespace {
 
@@ -49,43 +48,10 @@ void Tools::Move(Elements rtf, Targets endPos, int32_t times, State state) {
 
 void Tools::OnEnable() {
   world().sceneLoaded.Subscribe<&Tools::OnSceneLoaded>(*this);
-  world().updated.Subscribe<&Tools::RefreshLocks>(*this);
 }
 
 void Tools::OnDisable() {
   world().sceneLoaded.Unsubscribe<&Tools::OnSceneLoaded>(*this);
-  world().updated.Unsubscribe<&Tools::RefreshLocks>(*this);
-}
-
-void Tools::RefreshLocks() {
-  // The conditions only look, so the state of play stands still for the whole refresh.
-  const AtRestHeld rest;
-  // Locks made together often share their test and subject (the hand's four buttons), so a test
-  // that has just answered gives its answer to the next ones too.
-  const LockLook* answered = nullptr;
-  bool answer = false;
-  for (size_t i = 0; i < locks_.size(); ++i) {
-    const LockLook& look = locks_[i];
-    if (answered && look.SharesTest(*answered)) {
-      look.own->interactable = answer;
-      continue;
-    }
-    answered = nullptr;
-    platform::World::Guarded("Refresh", look.lock, [&] {
-      if (!look.own) {
-        look.Refresh();
-        return;
-      }
-      answer = look.test(*look.subject);
-      look.own->interactable = answer;
-      answered = &look;
-    });
-  }
-}
-
-void Tools::RelookLock(LockLook look) {
-  for (LockLook& kept : locks_)
-    if (kept.lock == look.lock) kept = std::move(look);
 }
 
 void Tools::OnSceneLoaded(const platform::SceneInfo& /*scene*/, platform::LoadSceneMode /*mode*/) {
@@ -126,7 +92,6 @@ platform::Routine Tools::Moving(Elements rtf, Targets endPos, int32_t times, Sta
   afterMove.Clear();
   listed.Drop();
   finished.Invoke();
-  RefreshLocks();
 }
 
 void Tools::Describe(nlohmann::json& fields) const {

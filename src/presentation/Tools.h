@@ -12,7 +12,6 @@
 #include "platform/core/World.h"
 #include "platform/ui/Geometry.h"
 #include "platform/ui/RectTransform.h"
-#include "presentation/ControlLock.h"
 
 // Moves cards and panels to given places in small steps, one element after another. Movements run
 // as routines on this component; a finished one may request the next flow state, which is how most
@@ -34,8 +33,7 @@ class Tools : public MonoSingleton<Tools> {
   platform::Event<int32_t> duringMove;
   platform::Event<> afterMove;
   // Raised after every movement that finishes, once its completion handlers have run. Unlike the
-  // two above it keeps its handlers. The control locks are refreshed right after it, so that the
-  // controls are usable again in the very frame the last movement ends.
+  // two above it keeps its handlers.
   platform::Event<> finished;
 
   void Move(platform::Handle<platform::RectTransform> rtf, platform::Vec2 endPos, int32_t times, State state);
@@ -58,17 +56,6 @@ class Tools : public MonoSingleton<Tools> {
   // total) would reach into the new game.
   void OnSceneLoaded(const platform::SceneInfo& scene, platform::LoadSceneMode mode);
 
-  // The locks of the enabled controls that wait for the game (ControlLock). They are refreshed
-  // together after every frame's updates and whenever a movement finishes: one component's update
-  // for all of them, and the conditions of one refresh share what they look at.
-  void AddLock(LockLook look) { locks_.push_back(std::move(look)); }
-  // Replaces the kept copy of a lock that has changed.
-  void RelookLock(LockLook look);
-  void RemoveLock(const ControlLock& lock) {
-    std::erase_if(locks_, [&lock](const LockLook& l) { return l.lock == &lock; });
-  }
-  void RefreshLocks();
-
   void Describe(nlohmann::json& fields) const override;
 
  protected:
@@ -79,5 +66,4 @@ class Tools : public MonoSingleton<Tools> {
   // The element lists of the movements under way. Shared with the running routines, which may
   // outlive this component by a frame.
   std::shared_ptr<std::vector<const Elements*>> running_ = std::make_shared<std::vector<const Elements*>>();
-  std::vector<LockLook> locks_;  // in the order they were enabled
 };

@@ -5,7 +5,6 @@
 #include "platform/ui/Widgets.h"
 #include "play/PokerTable.h"
 #include "play/SettleTable.h"
-#include "presentation/ControlLock.h"
 #include "scene/MainSceneParts.h"
 #include "scene/PlayLayout.h"
 #include "scene/PlayPopup.h"
@@ -43,7 +42,7 @@ void BuildHandBar(platform::GameObject& canvas, PokerTable& hand) {
   platform::Button& bySeason = BarButton(bar, "SortByColor", 390, "按季节", "ui/button_alt");
   platform::OnClick(bySeason, target, &PokerTable::OnClickSortByColor, "PokerTable.OnClickSortByColor");
   for (platform::Button* button : {&play, &discard, &byValue, &bySeason})
-    LockControl<&PokerTable::CanAct>(*button, target);
+    platform::UsableWhen<&PokerTable::CanAct>(*button, target);
 
   // Under the buttons, not on them: the play button hides between plays, and its count stays.
   auto& times = bar.AddComponent<TimesLabels>();

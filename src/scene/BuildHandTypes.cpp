@@ -4,7 +4,6 @@
 #include "platform/ui/Widgets.h"
 #include "play/UIPanel.h"
 #include "play/UISuit.h"
-#include "presentation/ControlLock.h"
 #include "scene/MainSceneParts.h"
 #include "scene/PanelLook.h"
 #include "scene/PlayLayout.h"
@@ -69,7 +68,7 @@ void BuildHandTypes(MainSceneParts& parts) {
 
   platform::Button& close = kit::AddButton(panel, "Close", {0, -610}, {360, 110}, "关闭");
   platform::OnClick(close, parts.uiSuit, &UISuit::OnClickClose, "UISuit.OnClickClose");
-  LockControl<&UISuit::CanClose>(close, parts.uiSuit);
+  platform::UsableWhen<&UISuit::CanClose>(close, parts.uiSuit);
 
   parts.uiPanel->pokerHand = parts.uiSuit;
 }

@@ -1,6 +1,5 @@
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
-#include "presentation/ControlLock.h"
 #include "presentation/HelpPanel.h"
 #include "scene/MainSceneParts.h"
 #include "scene/PanelLook.h"
@@ -45,7 +44,7 @@ void BuildHelp(MainSceneParts& parts) {
   platform::Button& back = kit::AddButton(panel, "Back", {0, -590}, {360, 130}, "返回");
   platform::OnClick(back, parts.helpPanel, &HelpPanel::OnClickClose, "HelpPanel.OnClickClose");
   help.BackBtn = back.handle<platform::Button>();
-  LockControl<&HelpPanel::CanClose>(back, parts.helpPanel);
+  platform::UsableWhen<&HelpPanel::CanClose>(back, parts.helpPanel);
 }
 
 }  // namespace scene

@@ -5,7 +5,6 @@
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
-#include "presentation/ControlLock.h"
 #include "presentation/UIManager.h"
 #include "scene/MainSceneParts.h"
 #include "scene/OfferPanel.h"
@@ -95,7 +94,7 @@ void BuildWonPanel(MainSceneParts& parts) {
       Label(panel, "NextJifen", {0, 40}, {800, 100}, "下一关所需积分:0", 60, kCream).handle<platform::Text>();
   platform::Button& next = kit::AddButton(panel, "Next", {0, -230}, {420, 150}, "下一关");
   platform::OnClick(next, parts.jiesuanWin, &JiesuanWin::OnClickNext, "JiesuanWin.OnClickNext");
-  LockControl<&JiesuanWin::CanNext>(next, parts.jiesuanWin);
+  platform::UsableWhen<&JiesuanWin::CanNext>(next, parts.jiesuanWin);
   win.NextButton = next.handle<platform::Button>();
 
   win.GetTotal = parts.uiPanel;
@@ -117,16 +116,16 @@ void BuildLostPanel(MainSceneParts& parts) {
 
   platform::Button& restart = kit::AddButton(panel, "Restart", {0, 5}, {560, 140}, "看视频重新开始");
   platform::OnClick(restart, parts.jiesuanLoss, &JiesuanLoss::OnClickRestart, "JiesuanLoss.OnClickRestart");
-  LockControl<&JiesuanLoss::CanUse>(restart, parts.jiesuanLoss);
+  platform::UsableWhen<&JiesuanLoss::CanUse>(restart, parts.jiesuanLoss);
   loss.RestartButton = restart.handle<platform::Button>();
   platform::Button& rank = kit::AddButton(panel, "Rank", {0, -160}, {560, 140}, "排行榜", "ui/button_alt");
   platform::OnClick(rank, parts.jiesuanLoss, &JiesuanLoss::OnClickRank, "JiesuanLoss.OnClickRank");
-  LockControl<&JiesuanLoss::CanUse>(rank, parts.jiesuanLoss);
+  platform::UsableWhen<&JiesuanLoss::CanUse>(rank, parts.jiesuanLoss);
   loss.RankButton = rank.handle<platform::Button>();
   platform::Button& quit =
       kit::AddButton(panel, "Tuichu", {0, -325}, {560, 140}, "退出游戏", "ui/button_alt");
   platform::OnClick(quit, parts.jiesuanLoss, &JiesuanLoss::OnClickTuichu, "JiesuanLoss.OnClickTuichu");
-  LockControl<&JiesuanLoss::CanUse>(quit, parts.jiesuanLoss);
+  platform::UsableWhen<&JiesuanLoss::CanUse>(quit, parts.jiesuanLoss);
   loss.TuichuButton = quit.handle<platform::Button>();
 
   loss.LossNowjifenText =

@@ -2,7 +2,6 @@
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
 #include "presentation/AtRest.h"
-#include "presentation/ControlLock.h"
 #include "scene/MainSceneParts.h"
 #include "scene/SceneKit.h"
 
@@ -45,7 +44,7 @@ void BuildMenu(MainSceneParts& parts) {
   platform::Button& help =
       kit::AddButton(menuObject, "Help", {0, -200}, {480, 150}, "玩法说明", "ui/button_alt");
   platform::OnClick(help, parts.menu, &MenuCanvas::OnClickHelp, "MenuCanvas.OnClickHelp");
-  LockControl(help, AtRest);
+  help.usableWhen = AtRest;
   menu.help = help.handle<platform::Button>();
 
   // Wired to the settings panel once that is built, over everything.

@@ -35,6 +35,7 @@ void BuildPayout(MainSceneParts& parts) {
   payout.money = kit::AddText(dollars, "", 90, kGold).handle<platform::Text>();
   platform::Button& cashout = kit::AddButton(times, "Cashout", {0, -70}, {460, 140}, "提现:$0");
   platform::OnClick(cashout, payoutHandle, &UIPayout::OnClickCashout, "UIPayout.OnClickCashout");
+  platform::UsableWhen<&UIPayout::CanCashOut>(cashout, payoutHandle);
   payout.payMoney = cashout.gameObject().FindChild("Text")->GetHandle<platform::Text>();
 
   // In the shop, so it is there only while shopping.
@@ -45,8 +46,9 @@ void BuildPayout(MainSceneParts& parts) {
   control.payout = payoutHandle;
   control.jifen = parts.jifen;
   control.button = open.handle<platform::Button>();
-  control.cashoutButton = cashout.handle<platform::Button>();
   platform::OnClick(open, control.handle<Tixian>(), &Tixian::OnClickTixian, "Tixian.OnClickTixian");
+  platform::UsableWhen<&Tixian::Usable>(open, control.handle<Tixian>());
+  open.DimWhenUnusable({0.45f, 0.45f, 0.45f, 1});
 
   platform::GameObject& hint = kit::Place(panel, "Hint", {0, -212}, {800, 50});
   kit::AddText(hint, "每关可提现一次", 36, kCream);

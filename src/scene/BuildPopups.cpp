@@ -3,7 +3,6 @@
 #include "levels/JiesuanLoss.h"
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
-#include "presentation/ControlLock.h"
 #include "presentation/GonggongTanchuang.h"
 #include "records/Rank.h"
 #include "records/ScoreRecord.h"
@@ -31,12 +30,12 @@ void BuildQuitConfirmation(MainSceneParts& parts) {
                     "GonggongTanchuang.OnClickQueding");
   platform::OnClick(yes, parts.jiesuanLoss, &JiesuanLoss::TuichuGame, "JiesuanLoss.TuichuGame");
   quit.Queding = yes.handle<platform::Button>();
-  LockControl<&GonggongTanchuang::CanAnswer>(yes, parts.gonggongTanchuang);
+  platform::UsableWhen<&GonggongTanchuang::CanAnswer>(yes, parts.gonggongTanchuang);
   platform::Button& no = kit::AddButton(popup, "Quxiao", {190, -130}, {300, 130}, "取消", "ui/button_alt");
   platform::OnClick(no, parts.gonggongTanchuang, &GonggongTanchuang::OnClickQuxiao,
                     "GonggongTanchuang.OnClickQuxiao");
   quit.Quxiao = no.handle<platform::Button>();
-  LockControl<&GonggongTanchuang::CanAnswer>(no, parts.gonggongTanchuang);
+  platform::UsableWhen<&GonggongTanchuang::CanAnswer>(no, parts.gonggongTanchuang);
 
   parts.jiesuanLoss->GonggongTanchuang = parts.gonggongTanchuang;
 }
@@ -62,12 +61,12 @@ void BuildVideoOffer(MainSceneParts& parts) {
   platform::OnClick(yes, handle, &GonggongTanchuang_isLook::OnClickQueding,
                     "GonggongTanchuang_isLook.OnClickQueding");
   offer.Queding = yes.handle<platform::Button>();
-  LockControl<&GonggongTanchuang_isLook::CanAnswer>(yes, handle);
+  platform::UsableWhen<&GonggongTanchuang_isLook::CanAnswer>(yes, handle);
   platform::Button& no = kit::AddButton(popup, "Quxiao", {190, -150}, {300, 130}, "取消", "ui/button_alt");
   platform::OnClick(no, handle, &GonggongTanchuang_isLook::OnClickQuxiao,
                     "GonggongTanchuang_isLook.OnClickQuxiao");
   offer.Quxiao = no.handle<platform::Button>();
-  LockControl<&GonggongTanchuang_isLook::CanAnswer>(no, handle);
+  platform::UsableWhen<&GonggongTanchuang_isLook::CanAnswer>(no, handle);
   parts.jiesuanLoss->GonggongTanchuang_isLook = handle;
 }
 

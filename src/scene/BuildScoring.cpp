@@ -5,7 +5,6 @@
 #include "platform/ui/Widgets.h"
 #include "play/PokerTable.h"
 #include "play/UIPanel.h"
-#include "presentation/ControlLock.h"
 #include "scene/MainSceneParts.h"
 #include "scene/PlayLayout.h"
 #include "scene/SceneKit.h"
@@ -63,7 +62,7 @@ void BuildScoring(MainSceneParts& parts) {
 
   platform::Button& info = kit::AddButton(strip, "Info", {415, 52}, {190, 92}, "牌型", "ui/button_alt");
   OnDisplayClick(info, parts.uiPanel, &UIPanel::OnClickInfo, "UIPanel.OnClickInfo");
-  LockControl<&PokerTable::CanAct>(info, parts.pokerTable);
+  platform::UsableWhen<&PokerTable::CanAct>(info, parts.pokerTable);
   platform::Button& exit = kit::AddButton(strip, "Exit", {415, -56}, {190, 92}, "设置", "ui/button_alt");
   OnDisplayClick(exit, parts.uiPanel, &UIPanel::OnClickExit, "UIPanel.OnClickExit");
 

@@ -4,7 +4,6 @@
 #include "platform/ui/Widgets.h"
 #include "play/UIPanel.h"
 #include "presentation/AtRest.h"
-#include "presentation/ControlLock.h"
 #include "scene/MainSceneParts.h"
 #include "scene/OfferPanel.h"
 #include "scene/PlayLayout.h"
@@ -35,11 +34,11 @@ void BuildShop(MainSceneParts& parts) {
       kit::AddButton(object, "Shuangxin", {-215, -282}, {380, 92}, "刷新 $1", "ui/button_alt");
   refresh.rect().anchor = middle;
   platform::OnClick(refresh, parts.shangdian, &Shangdian::OnClickShuangxin, "Shangdian.OnClickShuangxin");
-  LockControl(refresh, AtRest);
+  refresh.usableWhen = AtRest;
   platform::Button& endBuy = kit::AddButton(object, "EndBuy", {215, -282}, {380, 92}, "结束购买");
   endBuy.rect().anchor = middle;
   platform::OnClick(endBuy, parts.shangdian, &Shangdian::OnClickEndBuy, "Shangdian.OnClickEndBuy");
-  LockControl<&Shangdian::CanEndBuying>(endBuy, parts.shangdian);
+  platform::UsableWhen<&Shangdian::CanEndBuying>(endBuy, parts.shangdian);
 
   shop.shangdianText = BuildPopup(*parts.canvas, "ShangdianPopup", {540, 720});
   shop.rtf = object.rect().handle<platform::RectTransform>();

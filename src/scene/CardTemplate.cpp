@@ -4,7 +4,6 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
-#include "presentation/ControlLock.h"
 #include "scene/PlayLayout.h"
 #include "scene/SceneKit.h"
 
@@ -43,7 +42,7 @@ platform::GameObject& CardButton(platform::GameObject& card, const CardLook& loo
                                  const char* handlerName) {
   platform::Button& button = kit::AddButton(card, name, {0, kButtonY}, kButtonSize, caption, look.button);
   platform::OnClick(button, poker.handle<Poker>(), handler, handlerName);
-  LockControl<Usable>(button, poker.handle<Poker>());
+  platform::UsableWhen<Usable>(button, poker.handle<Poker>());
   button.gameObject().SetActive(false);
   return button.gameObject();
 }

@@ -97,8 +97,8 @@ bool Bot::Act() {
   if (menu_->gameObject().activeInHierarchy())
     return state == State::None && Press("MenuCanvas.OnClickStart");
   if (payout_ && payout_->height < 0) {
-    // The cash-out panel is up; its button can be pressed once it shows so.
-    if (!tixian_->cashoutButton || !tixian_->cashoutButton->interactable) return false;
+    // The cash-out panel is up; its button can be pressed once its rule says so.
+    if (!payout_->CanCashOut()) return false;
     return Press("UIPayout.OnClickCashout");
   }
   if (won_->dHeight < 0) return Press("JiesuanWin.OnClickNext");
@@ -151,8 +151,7 @@ Pile Bot::PileView() const {
 
 void Bot::Shop() {
   if (options_.cashOut && tixian_ && tixian_->Usable()) {
-    // The control shows whether it can be used a frame after it becomes so.
-    if (tixian_->button && tixian_->button->interactable && Press("Tixian.OnClickTixian")) ++record_.cashOuts;
+    if (Press("Tixian.OnClickTixian")) ++record_.cashOuts;
     return;
   }
   const int32_t money = panel_->money_value;
@@ -314,7 +313,7 @@ bool Bot::Press(std::string_view handler) {
   int found = 0;
   if (const auto it = buttons_.find(handler); it != buttons_.end())
     for (const auto& handle : it->second)
-      if (platform::Button* b = handle.get(); b && b->isActiveAndEnabled() && b->interactable) {
+      if (platform::Button* b = handle.get(); b && b->interactable()) {
         target = b;
         ++found;
       }
@@ -328,7 +327,7 @@ bool Bot::Press(std::string_view handler) {
 
 bool Bot::PressOnCard(const platform::Handle<platform::GameObject>& button) {
   platform::Button* b = Shown(button) ? button->GetComponent<platform::Button>() : nullptr;
-  if (!b || !b->interactable) {
+  if (!b || !b->interactable()) {
     ++record_.failedClicks;
     return false;
   }

@@ -24,7 +24,7 @@ class ImpatientPlayerTest : public PlayTest {
       if (b->isActiveAndEnabled() && b->HasListener(handler)) return *b;
     throw std::runtime_error("no active button for " + handler);
   }
-  // A press, as a finger makes it: a button that is not interactable ignores it.
+  // A press, as a finger makes it: a button whose rule says no ignores it.
   void Press(const std::string& handler) { ButtonFor(handler).Click(); }
   // The same, for a button that may be hidden at the moment (a hidden one takes no press).
   void PressIfShown(const std::string& handler) {
@@ -35,7 +35,7 @@ class ImpatientPlayerTest : public PlayTest {
     button->GetComponent<platform::Button>()->Click();
   }
   static bool Usable(const platform::Handle<platform::GameObject>& button) {
-    return button->GetComponent<platform::Button>()->interactable;
+    return button->GetComponent<platform::Button>()->interactable();
   }
 
   bool Idle() const { return !Find<Tools>().IsMoving() && !flow().StepDue(); }
@@ -116,7 +116,7 @@ TEST_P(DealMomentTest, BuyingACardTheDealStillMovesWaitsForTheDeal) {
 }
 
 TEST_P(DealMomentTest, AFreshOfferWaitsForTheDealOfTheLastOne) {
-  EXPECT_FALSE(ButtonFor("Shangdian.OnClickShuangxin").interactable);
+  EXPECT_FALSE(ButtonFor("Shangdian.OnClickShuangxin").interactable());
   Press("Shangdian.OnClickShuangxin");
   Settle();
   EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
@@ -221,7 +221,7 @@ TEST_F(ImpatientPlayerTest, APanelsControlPressedTwiceWhileItSlidesActsOnce) {
     SCOPED_TRACE(handler);
     Press(handler);
     Step(3);
-    EXPECT_FALSE(ButtonFor(handler).interactable);
+    EXPECT_FALSE(ButtonFor(handler).interactable());
     Press(handler);
     Settle();
   };
@@ -401,7 +401,7 @@ TEST_P(ScoringMomentTest, NothingActsWhileAPlayIsScored) {
        {"PokerTable.OnClickDiscard", "PokerTable.OnClickSortByNumber", "UIPanel.OnClickInfo",
         "JiesuanLoss.OnClickTuichu", "JiesuanLoss.OnClickRestart", "JiesuanLoss.OnClickRank",
         "GonggongTanchuang.OnClickQuxiao", "GonggongTanchuang_isLook.OnClickQuxiao", "UISuit.OnClickClose"}) {
-    EXPECT_FALSE(ButtonFor(handler).interactable) << handler;
+    EXPECT_FALSE(ButtonFor(handler).interactable()) << handler;
     Press(handler);
   }
   ASSERT_TRUE(StepUntil([&] { return flow().state == State::Paishengji; }, 900))
@@ -431,7 +431,7 @@ TEST_P(HandMovementTest, AFreshOfferWaitsForTheHandAndIsDealtFaceUp) {
   Tap(*hand().handCards[0]);
   Press(GetParam());
   Step(40);
-  EXPECT_FALSE(ButtonFor("Shangdian.OnClickShuangxin").interactable);
+  EXPECT_FALSE(ButtonFor("Shangdian.OnClickShuangxin").interactable());
   Press("Shangdian.OnClickShuangxin");
   Settle();
   if (panel().money_value == 10) {

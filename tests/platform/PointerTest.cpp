@@ -6,6 +6,7 @@
 #include "platform/ui/Pointer.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
+#include "platform/util/Log.h"
 #include "platform/util/Statics.h"
 
 using platform::GameObject;
@@ -14,12 +15,20 @@ using testing::ElementsAre;
 
 namespace {
 
-struct Tappable : platform::Component, platform::IPointerClickHandler, platform::IPointerEnterHandler,
+struct Tappable : platform::Component,
+                  platform::IPointerClickHandler,
+                  platform::IPointerEnterHandler,
                   platform::IPointerExitHandler {
   std::vector<std::string>* events = nullptr;
-  void OnPointerClick(const platform::PointerEvent&) override { events->push_back(gameObject().name() + ".tap"); }
-  void OnPointerEnter(const platform::PointerEvent&) override { events->push_back(gameObject().name() + ".enter"); }
-  void OnPointerExit(const platform::PointerEvent&) override { events->push_back(gameObject().name() + ".leave"); }
+  void OnPointerClick(const platform::PointerEvent&) override {
+    events->push_back(gameObject().name() + ".tap");
+  }
+  void OnPointerEnter(const platform::PointerEvent&) override {
+    events->push_back(gameObject().name() + ".enter");
+  }
+  void OnPointerExit(const platform::PointerEvent&) override {
+    events->push_back(gameObject().name() + ".leave");
+  }
 };
 
 class PointerTest : public testing::Test {
@@ -86,9 +95,70 @@ TEST_F(PointerTest, ButtonsCallTheirNamedListenersOnlyWhenInteractable) {
   button.AddListener("Menu.After", [&] { ++clicks; });
   pointer.Tap({540, 960});
   EXPECT_EQ(clicks, 2) << "a throwing listener does not stop the later ones";
-  button.interactable = false;
+  button.usableWhen = [] { return false; };
   pointer.Tap({540, 960});
-  EXPECT_EQ(clicks, 2);
+  EXPECT_EQ(clicks, 2) << "its rule refuses the tap";
+}
+
+// What a button's rule looks at, as the test sets it.
+struct Gate : platform::Component {
+  bool open = false;
+  bool Open() const { return open; }
+};
+
+// A button's rule is asked at the moment of use, with no frame in between: the click, the tree dump
+// and the drawn look all follow it at once. A rule whose subject is gone says no quietly; one that
+// throws says no and is logged.
+TEST_F(PointerTest, AButtonsRuleIsAskedWhereverItIsUsed) {
+  GameObject& go = world.CreateObject("Go", &canvas);
+  go.rect().sizeDelta = {100, 100};
+  go.AddComponent<platform::Image>().color = {0.2f, 0.4f, 0.6f, 1};
+  auto& button = go.AddComponent<platform::Button>();
+  int clicks = 0;
+  button.AddListener("Go.OnClick", [&] { ++clicks; });
+  Gate& gate = world.CreateObject("Gate").AddComponent<Gate>();
+  platform::UsableWhen<&Gate::Open>(button, gate.handle<Gate>());
+  button.DimWhenUnusable({0.5f, 0.5f, 0.5f, 1});
+  const auto drawnColor = [&] {
+    platform::DrawList list;
+    list.Build(world);
+    for (const auto& c : list.commands())
+      if (c.source == &go) return c.color;
+    return platform::Color{0, 0, 0, 0};
+  };
+  const auto described = [&] {
+    nlohmann::json fields;
+    button.Describe(fields);
+    return fields["interactable"].get<bool>();
+  };
+
+  for (const bool open : {false, true, false}) {
+    gate.open = open;
+    EXPECT_EQ(button.interactable(), open);
+    EXPECT_EQ(described(), open);
+    EXPECT_EQ(drawnColor(),
+              open ? (platform::Color{0.2f, 0.4f, 0.6f, 1}) : (platform::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(button.Click(), open);
+  }
+  pointer.Tap(go.rect().LocalToCanvas().Apply({0, 0}));
+  EXPECT_EQ(clicks, 1) << "a tap is refused by the same rule";
+  EXPECT_EQ(go.GetComponent<platform::Image>()->color, (platform::Color{0.2f, 0.4f, 0.6f, 1}))
+      << "the dimming is drawn, not written into the picture";
+
+  gate.open = true;
+  go.SetActive(false);
+  EXPECT_FALSE(button.interactable()) << "a hidden button cannot be used, whatever its rule";
+  go.SetActive(true);
+
+  platform::LogCapture log;
+  world.Destroy(gate.gameObject());
+  world.Step(0.016f);
+  EXPECT_FALSE(button.interactable()) << "its subject is gone";
+  EXPECT_EQ(log.Count(platform::LogLevel::Error), 0);
+  button.usableWhen = []() -> bool { throw std::runtime_error("broken rule"); };
+  EXPECT_FALSE(button.Click());
+  EXPECT_EQ(log.Count(platform::LogLevel::Error), 1);
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PointerTest, TheDrawListFollowsDrawingOrderAndSkipsHiddenObjects) {
@@ -102,7 +172,8 @@ TEST_F(PointerTest, TheDrawListFollowsDrawingOrderAndSkipsHiddenObjects) {
   EXPECT_THAT(order, ElementsAre("a", "a-label", "b", "b-label"));
   EXPECT_FLOAT_EQ(list.commands()[0].center.x, 200);
   EXPECT_FLOAT_EQ(list.commands()[0].center.y, 1920 - 500);  // y counted down from the top
-  EXPECT_NEAR(list.commands()[2].angle, -30, 1e-4) << "counter-clockwise on the canvas is clockwise negative on screen";
+  EXPECT_NEAR(list.commands()[2].angle, -30, 1e-4)
+      << "counter-clockwise on the canvas is clockwise negative on screen";
   a.SetActive(false);
   list.Build(world);
   EXPECT_EQ(list.commands().size(), 2u);

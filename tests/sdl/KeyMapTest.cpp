@@ -58,10 +58,10 @@ TEST_F(KeyMapTest, AKeyPressesTheButtonThePlayerCouldReach) {
   Press("Space");
   EXPECT_TRUE(clicked.empty()) << "a covered button is out of reach";
 
-  start.interactable = false;
+  start.usableWhen = [] { return false; };
   Press("Return");
-  EXPECT_TRUE(clicked.empty()) << "a button that is not interactable";
-  start.interactable = true;
+  EXPECT_TRUE(clicked.empty()) << "a button its rule refuses";
+  start.usableWhen = nullptr;
   Press("Return");
   EXPECT_EQ(clicked, (std::vector<std::string>{"Menu.OnClickStart"}));
 

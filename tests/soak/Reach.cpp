@@ -108,7 +108,7 @@ void Reach::Walk(platform::GameObject& o, const platform::Affine& parentToCanvas
   if (platform::Component* handler = TapHandler(o)) {
     const auto* button = dynamic_cast<platform::Button*>(handler);
     const auto* toggle = dynamic_cast<platform::Toggle*>(handler);
-    if ((!button || button->interactable) && (!toggle || toggle->interactable))
+    if ((!button || button->interactable()) && (!toggle || toggle->interactable))
       candidates.push_back({&o, toCanvas});
   }
   for (const auto& child : o.children()) Walk(*child, toCanvas, candidates);

@@ -113,9 +113,8 @@ json HeadlessRunner::Click(const json& request) {
   } else {
     throw CommandError("click needs a handler or a path");
   }
-  if (!target->interactable)
-    throw CommandError("the button is not interactable: " + target->gameObject().Path());
-  target->Click();
+  // The rule is asked once, by the click itself: a refused click is an error, never a silent ok.
+  if (!target->Click()) throw CommandError("the button is not interactable: " + target->gameObject().Path());
   return {{"path", target->gameObject().Path()}};
 }
 

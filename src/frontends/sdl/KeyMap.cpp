@@ -46,7 +46,7 @@ bool Reachable(platform::World& world, const GameObject& object) {
 
 platform::Button* ReachableButton(platform::World& world, const std::string& listener) {
   for (platform::Button* b : world.FindObjectsOfType<platform::Button>())
-    if (b->interactable && b->HasListener(listener) && Reachable(world, b->gameObject())) return b;
+    if (b->HasListener(listener) && b->interactable() && Reachable(world, b->gameObject())) return b;
   return nullptr;
 }
 

@@ -10,7 +10,7 @@
 namespace platform {
 
 GameObject::GameObject(World& world, std::string_view name) : world_(&world), name_(name) {
-  // Most objects carry their rectangle and up to three parts (a button: picture, button and lock):
+  // Most objects carry their rectangle and up to three parts (a button: picture and button):
   // one allocation for the list, a block of the pool's second size.
   components_.reserve(4);
   rect_ = &AddComponent<RectTransform>();

@@ -166,7 +166,6 @@ void World::Step(float deltaTime) {
   audio_->backend().Advance(deltaTime);
   RunStartPhase();
   RunUpdatePhase();
-  Guarded("updated", nullptr, [this] { updated.Invoke(); });
   RunRoutinePhase();
   inFrame_ = false;
   FlushDestroyed();

@@ -32,8 +32,7 @@ struct SceneInfo {
 // The order of one frame, Step(dt):
 //   1. time advances by dt, the frame counter by one;
 //   2. start phase: Start of every active, enabled component that has not started, in creation order;
-//   3. update phase: Update(dt) of every started, active, enabled component, in creation order,
-//      then `updated` is raised;
+//   3. update phase: Update(dt) of every started, active, enabled component, in creation order;
 //   4. routine phase: every routine whose wait is over resumes, in the order they were started;
 //   5. end of frame: objects destroyed during the frame are removed (OnDisable, OnDestroy, handles
 //      die), then a requested scene load runs;
@@ -84,9 +83,6 @@ class World {
 
   // ---- frames and time ----
   void Step(float deltaTime);
-  // Raised once a frame, right after the update phase and before routines resume: for what must
-  // see the outcome of every update of the frame, whatever the order the updates ran in.
-  Event<> updated;
   uint64_t frame() const { return frame_; }
   double time() const { return time_; }
   float deltaTime() const { return deltaTime_; }

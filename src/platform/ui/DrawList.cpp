@@ -23,7 +23,8 @@ void Emit(const GameObject& o, const Affine& parentToCanvas, std::vector<DrawCom
       }
     }
   }
-  if (graphic && graphic->color.a > 0) {
+  const Color color = graphic ? graphic->drawnColor() : Color{};
+  if (graphic && color.a > 0) {
     // The rectangle's centre in local space, then through the accumulated transform.
     const Vec2 localCenter{(0.5f - r.pivot.x) * r.sizeDelta.x, (0.5f - r.pivot.y) * r.sizeDelta.y};
     const Vec2 c = m.Apply(localCenter);
@@ -35,7 +36,7 @@ void Emit(const GameObject& o, const Affine& parentToCanvas, std::vector<DrawCom
     cmd.center = {c.x, Canvas::kHeight - c.y};
     cmd.size = {r.sizeDelta.x * sx, r.sizeDelta.y * sy};
     cmd.angle = turned ? -std::atan2(m.b, m.a) * 180.0f / 3.14159265358979f : 0.0f;
-    cmd.color = graphic->color;
+    cmd.color = color;
     cmd.source = &o;
     if (graphic->kind() == Graphic::Kind::Image) {
       const auto* img = static_cast<const Image*>(graphic);

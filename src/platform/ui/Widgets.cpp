@@ -35,6 +35,19 @@ void Text::Describe(nlohmann::json& fields) const {
   fields["color"] = ColorJson(color);
 }
 
+bool Button::interactable() const {
+  if (!isActiveAndEnabled()) return false;
+  if (!usableWhen) return true;
+  bool yes = false;
+  World::Guarded("usableWhen", this, [&] { yes = usableWhen(); });
+  return yes;
+}
+
+void Button::DimWhenUnusable(Color color) {
+  dimColor_ = color;
+  if (Graphic* g = gameObject().graphic()) g->dimmedBy_ = this;
+}
+
 void Button::AddListener(std::string name, std::function<void()> fn) {
   listeners_.push_back(Listener{std::move(name), std::move(fn)});
 }
@@ -43,18 +56,19 @@ bool Button::HasListener(std::string_view name) const {
   return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) { return l.name == name; });
 }
 
-void Button::Click() {
-  if (!interactable || !isActiveAndEnabled()) return;
+bool Button::Click() {
+  if (!interactable()) return false;
   // A listener may rewire or destroy the button; run the list as it was.
   const auto listeners = listeners_;
   for (const auto& l : listeners) World::Guarded(l.name.c_str(), nullptr, l.fn);
+  return true;
 }
 
 void Button::Describe(nlohmann::json& fields) const {
   auto names = nlohmann::json::array();
   for (const auto& l : listeners_) names.push_back(l.name);
   fields["handlers"] = names;
-  fields["interactable"] = interactable;
+  fields["interactable"] = interactable();
 }
 
 void Slider::SetValue(float v) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,8 @@ class Canvas final : public Component {
   void Awake() override;
 };
 
+class Button;
+
 // Something drawn that can also catch the pointer.
 class Graphic : public Component {
  public:
@@ -56,12 +59,19 @@ class Graphic : public Component {
   bool raycastTarget = true;
   // What it is, so drawing needs no type tests.
   Kind kind() const { return kind_; }
+  // The colour it is drawn in: `color`, or its button's disabled colour while that button may not
+  // be used (Button::DimWhenUnusable).
+  Color drawnColor() const;
 
  protected:
   explicit Graphic(Kind kind) : Component(NoFrameHooks{}, Drawn{}), kind_(kind) {}
 
  private:
+  friend class Button;
   Kind kind_;
+  // The button on the same object that dims it, if any. Components go only with their object, so
+  // the pointer lives as long as this graphic.
+  const Button* dimmedBy_ = nullptr;
 };
 
 class Image final : public Graphic {
@@ -100,27 +110,48 @@ using ListenerList = std::vector<Listener, detail::SmallAllocator<Listener>>;
 class Button final : public Component, public IPointerClickHandler {
  public:
   Button() : Component(NoFrameHooks{}) {}
-  bool interactable = true;
+  // The button's one rule for when it may be used, set where the scene wires it; empty: whenever it
+  // is active and enabled. It is asked at the moment of use, by a click (a tap, a key or automation),
+  // by the key map, by the tree dump and by the drawn look, so they always agree. It must only look.
+  // One that throws is logged and counts as no.
+  std::function<bool()> usableWhen;
+
+  // Whether the button may be used now: active, enabled and its rule says yes.
+  bool interactable() const;
+  // Draws the object's graphic in `color` while the button may not be used.
+  void DimWhenUnusable(Color color);
 
   void AddListener(std::string name, std::function<void()> fn);
   void RemoveAllListeners() { listeners_.clear(); }
   const ListenerList& listeners() const { return listeners_; }
   bool HasListener(std::string_view name) const;
 
-  // Calls every listener in order, if the button is interactable, active and enabled. A listener
-  // that throws is logged and the later ones still run.
-  void Click();
+  // Calls every listener in order, if the button is interactable(); returns whether it did. A
+  // listener that throws is logged and the later ones still run.
+  bool Click();
   void OnPointerClick(const PointerEvent&) override { Click(); }
   void Describe(nlohmann::json& fields) const override;
 
  private:
+  friend class Graphic;
   ListenerList listeners_;
+  Color dimColor_;
 };
+
+inline Color Graphic::drawnColor() const {
+  return dimmedBy_ && !dimmedBy_->interactable() ? dimmedBy_->dimColor_ : color;
+}
 
 // Wires `button` to `Type::Method` on `target`, named "Type.Method" for automation.
 template <class T>
 void OnClick(Button& button, Handle<T> target, void (T::*method)(), std::string name) {
   button.AddListener(std::move(name), [target, method] { ((*target).*method)(); });
+}
+
+// Makes `subject`'s Test the button's rule: usable while the subject lives and its Test says yes.
+template <auto Test, class T>
+void UsableWhen(Button& button, Handle<T> subject) {
+  button.usableWhen = [subject = std::move(subject)] { return subject.alive() && ((*subject).*Test)(); };
 }
 
 // A horizontal slider. A click sets the value from where the pointer is along the rectangle.

@@ -6,8 +6,6 @@
 #include <vector>
 
 #include "game/cards/CardTable.h"
-#include "presentation/AtRest.h"
-#include "presentation/ControlLock.h"
 
 namespace cards_test {
 namespace {
@@ -34,12 +32,6 @@ class ToolsTest : public CardTableTest {
   }
 
   EventProbe* probe = nullptr;
-};
-
-// What a lock's test asks: open or shut, as the test sets it.
-struct Gate : platform::Component {
-  bool open = false;
-  bool Open() const { return open; }
 };
 
 // The frames (counted from the start) in which an element's position changed.
@@ -239,123 +231,6 @@ TEST_F(ToolsTest, HoldsItsElementsUntilItEndsAndThenRaisesFinished) {
   tools->Move(Tools::Elements{other}, {{10, 0}}, 1, State::None);
   Step(60);
   EXPECT_THAT(listener.heldAtFinish, ElementsAre(false, false)) << "kept for every movement";
-}
-
-// A lock's flag is its condition as the frame leaves it: after every update of the frame, that of a
-// component made after the lock included, and in the frame the last movement ends. What a refresh
-// held of the state of play does not outlast it.
-TEST_F(ToolsTest, ControlLocksMirrorTheirConditionAsEachFrameEnds) {
-  struct ScriptedGate : platform::Component {
-    std::vector<bool> script;  // what each frame's update makes of `open`
-    bool open = false;
-    bool Open() const { return open; }
-    void Update(float) override {
-      if (script.empty()) return;
-      open = script.front();
-      script.erase(script.begin());
-    }
-  };
-  auto& scripted = world->CreateObject("Scripted", canvas).AddComponent<platform::Button>();
-  auto& resting = world->CreateObject("Resting", canvas).AddComponent<platform::Button>();
-  ControlLock& lock = LockControl(scripted, nullptr);
-  LockControl(resting, AtRest);
-  ScriptedGate& gate = world->CreateObject("Gate").AddComponent<ScriptedGate>();  // updates after the locks
-  lock.LookAt<&ScriptedGate::Open>(gate.handle<ScriptedGate>());
-  gate.script = {true, false, true};
-  std::vector<bool> seen;
-  for (int i = 0; i < 3; ++i) {
-    Step();
-    seen.push_back(scripted.interactable);
-  }
-  EXPECT_THAT(seen, ElementsAre(true, false, true));
-  world->Destroy(gate.gameObject());  // at the end of the next frame
-  Step(3);
-  EXPECT_TRUE(scripted.interactable) << "a condition that fails leaves the flag as it was";
-  EXPECT_EQ(UnexpectedErrors(), 2) << "one line a frame once it is gone";
-  log->Clear();
-
-  ASSERT_TRUE(resting.interactable);
-  tools->Move(Element({0, 0}), {1, 1}, 2, State::None);
-  int frames = 0;
-  while (tools->IsMoving() && frames < 200) {
-    Step();
-    ++frames;
-    if (tools->IsMoving()) {
-      EXPECT_FALSE(resting.interactable) << "frame " << frames;
-    }
-  }
-  EXPECT_TRUE(resting.interactable) << "usable in the very frame the movement ends";
-  tools->Move(Element({0, 0}), {1, 1}, 2, State::None);
-  EXPECT_FALSE(AtRest()) << "worked out anew once the refresh is over";
-}
-
-// A lock set on another object's button goes through its handle: it follows the handle to a new
-// button, leaves the old one alone, and leaves a destroyed one alone (the sanitizer build sees any
-// write to it).
-TEST_F(ToolsTest, AControlLockOnAnotherObjectsButtonFollowsItsHandle) {
-  auto& first = world->CreateObject("First", canvas).AddComponent<platform::Button>();
-  auto& second = world->CreateObject("Second", canvas).AddComponent<platform::Button>();
-  auto& lock = world->CreateObject("Lock", canvas).AddComponent<ControlLock>();
-  lock.SetButton(first.handle<platform::Button>());
-  lock.usable = [] { return false; };
-  Step();
-  EXPECT_FALSE(first.interactable);
-  lock.SetButton(second.handle<platform::Button>());
-  first.interactable = true;
-  Step();
-  EXPECT_FALSE(second.interactable);
-  EXPECT_TRUE(first.interactable) << "no longer its button";
-  world->Destroy(second.gameObject());
-  Step(3);
-  EXPECT_EQ(UnexpectedErrors(), 0);
-}
-
-// The tween refreshes a started lock on its own button from its own copy of the lock; a change
-// made to the lock after it started must reach that copy: a new subject, a new button, and back.
-TEST_F(ToolsTest, AStartedLockFollowsChangesToItsSubjectAndButton) {
-  auto& own = world->CreateObject("Own", canvas).AddComponent<platform::Button>();
-  auto& other = world->CreateObject("Other", canvas).AddComponent<platform::Button>();
-  Gate& shut = world->CreateObject("Shut").AddComponent<Gate>();
-  Gate& open = world->CreateObject("Open").AddComponent<Gate>();
-  open.open = true;
-  ControlLock& lock = LockControl<&Gate::Open>(own, shut.handle<Gate>());
-  Step();
-  EXPECT_FALSE(own.interactable);
-  lock.LookAt<&Gate::Open>(open.handle<Gate>());
-  Step();
-  EXPECT_TRUE(own.interactable) << "the new subject";
-  lock.LookAt<&Gate::Open>(shut.handle<Gate>());
-  lock.SetButton(other.handle<platform::Button>());
-  own.interactable = true;
-  Step();
-  EXPECT_FALSE(other.interactable) << "the new button";
-  EXPECT_TRUE(own.interactable) << "no longer its button";
-  lock.SetButton(own.handle<platform::Button>());
-  Step();
-  EXPECT_FALSE(own.interactable) << "its own button again";
-  world->Destroy(other.gameObject());
-  Step(3);
-  EXPECT_EQ(UnexpectedErrors(), 0);
-}
-
-// Locks with the same test of the same subject share one answer per refresh (the hand's buttons):
-// each still gets the answer of its own frame, and each reports a subject gone, as if asked alone.
-TEST_F(ToolsTest, LocksSharingATestEachMirrorItAndEachReportItsSubjectGone) {
-  Gate& gate = world->CreateObject("Gate").AddComponent<Gate>();
-  std::vector<platform::Button*> buttons;
-  for (const char* name : {"A", "B", "C"}) {
-    auto& button = world->CreateObject(name, canvas).AddComponent<platform::Button>();
-    LockControl<&Gate::Open>(button, gate.handle<Gate>());
-    buttons.push_back(&button);
-  }
-  for (const bool open : {true, false, true}) {
-    gate.open = open;
-    Step();
-    for (const platform::Button* b : buttons) EXPECT_EQ(b->interactable, open) << b->gameObject().name();
-  }
-  world->Destroy(gate.gameObject());
-  Step(3);
-  EXPECT_EQ(UnexpectedErrors(), 6) << "a line a lock a frame once it is gone";
 }
 
 }  // namespace

@@ -31,7 +31,8 @@ class PayoutTest : public MainSceneTest {
     Control().button->Click();
     return Y() != before;
   }
-  void CashOut() { Control().cashoutButton->Click(); }
+  platform::Button& CashoutButton() { return *ButtonWiredTo("UIPayout.OnClickCashout"); }
+  void CashOut() { CashoutButton().Click(); }
 
   // Whether a tap on the middle of the button wired to `handler` reaches that button.
   bool TapReaches(const std::string& handler) {
@@ -49,7 +50,7 @@ TEST_F(PayoutTest, StartsDownWithNothingShown) {
   EXPECT_EQ(Payout().money->text, "");
   EXPECT_FALSE(Payout().timesPanel->activeSelf());
   EXPECT_EQ(Payout().height, 700);
-  EXPECT_TRUE(Control().button->interactable);
+  EXPECT_TRUE(Control().button->interactable());
 }
 
 // Successive openings, one per level: the plays left each time, and what the panel then shows and pays.
@@ -99,16 +100,16 @@ TEST_F(PayoutTest, EachOpeningAddsThePlaysLeftAndEachCashOutPaysTheWholeAmount) 
 TEST_F(PayoutTest, TixianWaitsWhileAnyMovementRuns) {
   Flow().menuCanvas->helpPanel->MovePanel();  // any slide will do
   Step();
-  EXPECT_FALSE(Control().button->interactable);
+  EXPECT_FALSE(Control().button->interactable());
   EXPECT_FALSE(PressTixian());
   Settle();
-  EXPECT_TRUE(Control().button->interactable);
+  EXPECT_TRUE(Control().button->interactable());
   EXPECT_TRUE(PressTixian());
   Step();
-  EXPECT_FALSE(Control().button->interactable) << "its own slide, then used for this level";
-  EXPECT_FALSE(Control().cashoutButton->interactable) << "the panel's button waits for the slide too";
+  EXPECT_FALSE(Control().button->interactable()) << "its own slide, then used for this level";
+  EXPECT_FALSE(CashoutButton().interactable()) << "the panel's button waits for the slide too";
   Settle();
-  EXPECT_TRUE(Control().cashoutButton->interactable);
+  EXPECT_TRUE(CashoutButton().interactable());
 }
 
 // Like every other panel it shades the canvas while it is up, from the first step of its opening to

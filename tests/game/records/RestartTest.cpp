@@ -62,7 +62,7 @@ class RestartTest : public MainSceneTest {
 
   platform::Button* ButtonFor(const std::string& handler) {
     for (auto* b : world->FindObjectsOfType<platform::Button>())
-      if (b->HasListener(handler) && b->interactable) return b;
+      if (b->HasListener(handler) && b->interactable()) return b;
     return nullptr;
   }
   void Press(const std::string& handler) {
