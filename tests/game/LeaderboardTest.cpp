@@ -47,8 +47,11 @@ class LeaderboardTest : public GameTest {
   std::optional<std::string> Read(const std::string& name = "leaderboard.json") const {
     return platform::Files::ReadAllText(File(name));
   }
+  // The folder's entries besides the lock file, which stays once made.
   int Entries() const {
-    return static_cast<int>(std::distance(fs::directory_iterator(dataDir), fs::directory_iterator()));
+    return static_cast<int>(
+        std::count_if(fs::directory_iterator(dataDir), fs::directory_iterator(),
+                      [](const auto& e) { return e.path().filename() != "leaderboard.json.lock"; }));
   }
 
   int Roots(const std::string& name) const {
