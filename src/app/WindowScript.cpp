@@ -12,10 +12,10 @@
 
 namespace app {
 
-int RunWindowScript(platform::World& world, sdlfront::SdlFrontEnd& window, float frameTime, std::istream& in,
-                    std::ostream& out) {
+int RunWindowScript(platform::World& world, sdlfront::SdlFrontEnd& window, float frameTime, uint64_t seed,
+                    std::istream& in, std::ostream& out) {
   headless::HeadlessRunner runner(world, frameTime);
-  AddGameAutomation(runner);
+  AddGameAutomation(runner, seed);
   runner.AddCommand("screenshot", [&window](const nlohmann::json& request) -> nlohmann::json {
     if (!request.contains("file") || !request["file"].is_string())
       throw headless::CommandError("screenshot needs a file");
