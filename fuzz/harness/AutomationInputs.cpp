@@ -58,7 +58,7 @@ std::string Automation(std::string_view bytes) {
     platform::World world;
     scene::RegisterScenes(world);
     headless::HeadlessRunner runner(world, 1.0f / 60);
-    app::AddGameAutomation(runner);
+    app::AddGameAutomation(runner, 1);  // the seed the statics reset gives
     world.LoadSceneNow(scene::kMainScene);
     // The same line rules as HeadlessRunner::Run, with the steps held to the input's budget.
     for (auto line : table_text::Split(bytes, '\n')) {

@@ -8,7 +8,8 @@
 
 namespace app {
 
-void AddGameAutomation(headless::HeadlessRunner& runner) {
+void AddGameAutomation(headless::HeadlessRunner& runner, uint64_t seed) {
+  runner.AddStateField("seed", [seed]() -> nlohmann::json { return seed; });
   // The flow state's code name; null while no flow machine exists.
   runner.AddStateField("flow", []() -> nlohmann::json {
     const auto flow = FlowManager::Instance();

@@ -25,7 +25,9 @@ std::string Usage() {
          "prints \"first-frame SECONDS\" (wall clock, since 1970) when the first frame is shown, and "
          "exits.\n"
          "--simulate plays that many whole games with the bot, without a window and as fast as they run\n"
-         "(--seed, default 1; --frame-time, default 1/30), and prints a report.\n";
+         "(--seed, default 1; --frame-time, default 1/30), and prints a report.\n"
+         "Without --seed a game draws its seed from the system; the log at start and the\n"
+         "\"state\" reply give it, and --seed with it plays that game again.\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -46,11 +48,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--help" || a == "-h") {
       o.help = true;
     } else if (a == "--seed") {
-      if (!value(v) || !ParseNumber(v, o.seed))
+      uint64_t seed = 0;
+      if (!value(v) || !ParseNumber(v, seed))
         return error.empty() ? (error = "bad --seed: " + v, std::nullopt) : std::nullopt;
-      o.seedGiven = true;
+      o.seed = seed;
     } else if (a == "--data-dir") {
       if (!value(v)) return std::nullopt;
+      if (v.empty()) {
+        error = "--data-dir needs a folder, not an empty name";
+        return std::nullopt;
+      }
       o.dataDir = v;
     } else if (a == "--assets") {
       if (!value(o.assetsDir)) return std::nullopt;

@@ -10,8 +10,10 @@ namespace app {
 // The command line of the game executable.
 struct Options {
   bool headless = false;
-  uint64_t seed = 0;
-  bool seedGiven = false;
+  // The game's random seed; nothing when none was given (the game then draws one from the system's
+  // entropy, and --simulate takes 1).
+  std::optional<uint64_t> seed;
+  // Never empty when set: an empty folder name is refused, as it would mean the file-system root.
   std::optional<std::string> dataDir;
   std::string assetsDir;
   float frameTime = 1.0f / 60.0f;

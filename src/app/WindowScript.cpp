@@ -12,10 +12,10 @@
 
 namespace app {
 
-int RunWindowScript(platform::World& world, sdlfront::SdlFrontEnd& window, float frameTime, std::istream& in,
-                    std::ostream& out) {
+int RunWindowScript(platform::World& world, sdlfront::SdlFrontEnd& window, float frameTime, uint64_t seed,
+                    std::istream& in, std::ostream& out) {
   headless::HeadlessRunner runner(world, frameTime);
-  AddGameAutomation(runner);
+  AddGameAutomation(runner, seed);
   runner.AddCommand("screenshot", [&window](const nlohmann::json& request) -> nlohmann::json {
     if (!request.contains("file") || !request["file"].is_string())
       throw headless::CommandError("screenshot needs a file");
@@ -57,10 +57,11 @@ int RunWindowScript(platform::World& world, sdlfront::SdlFrontEnd& window, float
   });
   window.Draw();
   window.Present();
-  std::string line;
-  while (!runner.finished() && !window.closed() && std::getline(in, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    out << runner.HandleLine(line) << '\n' << std::flush;
+  bool ended = false;
+  while (!runner.finished() && !window.closed() && !ended) {
+    const auto reply = runner.HandleNext(in, ended);
+    if (!reply) continue;
+    out << *reply << '\n' << std::flush;
     if (handOver) return window.Run();
     window.PumpEvents();
     window.Draw();

@@ -1,6 +1,7 @@
 #pragma once
 
 #ifdef SIJI_HAVE_SDL
+#include <cstdint>
 #include <iosfwd>
 
 #include "frontends/sdl/SdlFrontEnd.h"
@@ -13,8 +14,9 @@ namespace app {
 // writes what the window shows as a PNG; {"cmd":"run","seconds":S} runs the window's own frame
 // loop for S seconds and replies with the frames it presented and stepped; {"cmd":"run"} hands the window to
 // that loop for good. Returns the exit code.
-int RunWindowScript(platform::World& world, sdlfront::SdlFrontEnd& window, float frameTime, std::istream& in,
-                    std::ostream& out);
+// `seed` is the game's random seed, for the "state" reply.
+int RunWindowScript(platform::World& world, sdlfront::SdlFrontEnd& window, float frameTime, uint64_t seed,
+                    std::istream& in, std::ostream& out);
 
 }  // namespace app
 #endif

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <fstream>
 #include <iostream>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,21 @@
 #define SIJI_ASSETS_DIR "assets"
 #endif
 
+namespace {
+
+void LogSeed(uint64_t seed) {
+  platform::Log::Info("随机种子 " + std::to_string(seed) + "（用 --seed " + std::to_string(seed) +
+                      " 可重玩此局）");
+}
+
+// 64 bits from the system's entropy source.
+uint64_t EntropySeed() {
+  std::random_device device;
+  return (static_cast<uint64_t>(device()) << 32) ^ device();
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
 #ifdef SIJI_HAVE_SDL
   sdlfront::SdlFrontEnd::PrepareProcess();  // before any thread starts
@@ -45,13 +61,16 @@ int main(int argc, char** argv) {
     // Whole games with the bot, as fast as they run; their scores go to a folder of their own.
     sim::SimulationOptions run;
     run.games = *options->simulate;
-    run.seed = options->seedGiven ? options->seed : 1;
+    run.seed = options->seed.value_or(1);
     if (options->frameTimeGiven) run.frameTime = options->frameTime;
     std::cout << sim::FormatReport(sim::Simulate(run)) << std::flush;
     return 0;
   }
   if (options->dataDir) platform::Files::SetDataFolderOverride(*options->dataDir);
-  if (options->seedGiven) platform::Random::Shared().Seed(options->seed);
+  // Every start deals a new game unless a seed is given; the seed is logged so any game can be
+  // played again with --seed.
+  const uint64_t seed = options->seed ? *options->seed : EntropySeed();
+  platform::Random::Shared().Seed(seed);
 
   platform::World world;
   scene::RegisterScenes(world);
@@ -59,7 +78,8 @@ int main(int argc, char** argv) {
   if (options->headless) {
     // Standard output carries the protocol; the log goes to standard error and to "state".
     headless::HeadlessRunner runner(world, options->frameTime);
-    app::AddGameAutomation(runner);
+    app::AddGameAutomation(runner, seed);
+    LogSeed(seed);  // once the runner listens, so the first "state" has it too
     world.LoadSceneNow(scene::kMainScene);
     return runner.Run(std::cin, std::cout);
   }
@@ -89,6 +109,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
+  LogSeed(seed);
   config.scene = scene::kMainScene;  // loaded while the window opens
   auto window = sdlfront::SdlFrontEnd::Open(world, std::move(config), error);
   if (!window) {
@@ -96,7 +117,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   if (options->script)
-    return app::RunWindowScript(world, *window, options->frameTime,
+    return app::RunWindowScript(world, *window, options->frameTime, seed,
                                 scriptFile.is_open() ? scriptFile : std::cin, std::cout);
   return window->Run();
 #else

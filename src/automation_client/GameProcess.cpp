@@ -1,5 +1,6 @@
 #include "GameProcess.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,7 +14,9 @@ GameProcess::GameProcess(const std::vector<std::string>& args, const Environment
   std::signal(SIGPIPE, SIG_IGN);  // a game that has ended makes a write fail, not the caller die
   int toGame[2];
   int fromGame[2];
-  if (pipe(toGame) != 0 || pipe(fromGame) != 0) throw std::runtime_error("no pipe");
+  // Close-on-exec: a game started later must not hold this one's input open, or this one never
+  // sees its input end (dup2 gives the child's own standard streams without the flag).
+  if (pipe2(toGame, O_CLOEXEC) != 0 || pipe2(fromGame, O_CLOEXEC) != 0) throw std::runtime_error("no pipe");
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("no fork");
   if (pid_ == 0) {

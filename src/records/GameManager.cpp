@@ -7,7 +7,6 @@
 #include "flow/EventHandler.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
-#include "platform/util/Files.h"
 #include "platform/util/Log.h"
 #include "platform/util/Statics.h"
 #include "records/LeaderboardFile.h"
@@ -24,16 +23,16 @@ constexpr auto kOnGameOver = static_cast<void (GameManager::*)()>(&GameManager::
 }  // namespace
 
 void GameManager::Awake() {
-  // A duplicate reads the file too before it goes; only the survivor's list is ever saved.
+  // A duplicate reads the file too before it goes; only the survivor ever saves.
   dataPath = LeaderboardFile::DefaultPath();
-  auto read = ReadScores();
-  fileUnreadable_ = !read;
-  scoreList = read ? *std::move(read) : std::vector<int32_t>{};
   if (!instance.alive()) {
+    // Once a run, at its start: what saves killed part-way left behind goes.
+    LeaderboardFile::RemoveLeftovers(dataPath);
     instance = handle<GameManager>();
   } else {
     world().Destroy(gameObject());
   }
+  scoreList = LeaderboardFile::Read(dataPath).value_or(std::vector<int32_t>{});
   world().DontDestroyOnLoad(gameObject());
 }
 
@@ -49,13 +48,8 @@ void GameManager::OnDisable() {
   EventHandler::GetPointEvent.Unsubscribe<kOnPoint>(*this);
 }
 
-std::optional<std::vector<int32_t>> GameManager::ReadScores() const {
-  if (!platform::Files::Exists(dataPath)) return std::vector<int32_t>{};
-  return LeaderboardFile::ReadExisting(dataPath);
-}
-
 std::vector<int32_t> GameManager::GetScoreListDate() const {
-  return ReadScores().value_or(std::vector<int32_t>{});
+  return LeaderboardFile::Read(dataPath).value_or(std::vector<int32_t>{});
 }
 
 void GameManager::OnGameOverEvent(int32_t point) {
@@ -63,15 +57,20 @@ void GameManager::OnGameOverEvent(int32_t point) {
 }
 
 void GameManager::OnGameOverEvent() {
-  // Works on the list read at creation plus what was added since; the file is not read again.
-  if (std::find(scoreList.begin(), scoreList.end(), score) == scoreList.end()) scoreList.push_back(score);
-  std::sort(scoreList.begin(), scoreList.end(), std::greater<>());
-  if (fileUnreadable_) {
-    platform::Log::Error("排行榜文件无法读取，得分 " + std::to_string(score) +
-                         " 未保存，原文件保持不变: " + dataPath);
-    return;
+  // Merged into the file as it is now, not as it was when the run began: other games sharing the
+  // folder may have stored scores since.
+  if (std::find(unsaved_.begin(), unsaved_.end(), score) == unsaved_.end()) unsaved_.push_back(score);
+  switch (LeaderboardFile::Store(dataPath, unsaved_, scoreList)) {
+    case LeaderboardFile::Stored::Yes:
+      unsaved_.clear();
+      break;
+    case LeaderboardFile::Stored::Unreadable:
+      platform::Log::Error("排行榜文件无法读取，得分 " + std::to_string(score) +
+                           " 未保存，原文件保持不变: " + dataPath);
+      break;
+    case LeaderboardFile::Stored::WriteFailed:  // logged; the next loss tries again with these
+      break;
   }
-  LeaderboardFile::Write(dataPath, scoreList);
 }
 
 void GameManager::Describe(nlohmann::json& fields) const {

@@ -15,7 +15,7 @@ class GameManager : public platform::Component {
   // The live store; the first one created keeps it, and copies a reloaded scene brings go.
   static platform::Handle<GameManager> instance;
 
-  std::vector<int32_t> scoreList;  // descending after every save
+  std::vector<int32_t> scoreList;  // the file as last read or saved; descending after a save
   int32_t score = 0;               // the last announced total; kept across restarts
   std::string dataPath;
 
@@ -24,7 +24,8 @@ class GameManager : public platform::Component {
 
   // A new level total was announced.
   void OnGameOverEvent(int32_t point);
-  // The game is lost: store the last total.
+  // The game is lost: store the last total (with any earlier one not stored yet) into the file as
+  // it is now.
   void OnGameOverEvent();
 
   void Describe(nlohmann::json& fields) const override;
@@ -36,10 +37,7 @@ class GameManager : public platform::Component {
 
  private:
   bool IsInstance() const { return instance.get() == this; }
-  // The file's scores; nothing when it exists but could not be read (see LeaderboardFile).
-  std::optional<std::vector<int32_t>> ReadScores() const;
-
-  // The file could not be read when the store was created: saving the list over it would replace
-  // scores this run never saw, so it is left alone until the next run.
-  bool fileUnreadable_ = false;
+  // This run's totals that no save has stored yet (the file could not be read or written); each
+  // save tries them again.
+  std::vector<int32_t> unsaved_;
 };

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/util/Files.h"
 #include "platform/util/Log.h"
 #include "platform/util/Statics.h"
 #include "records/LeaderboardFile.h"
@@ -21,11 +20,10 @@ const std::string& LeaderboardDataLoader::Path() {
 }
 
 std::vector<int32_t> LeaderboardDataLoader::GetScoresFromJsonFile() {
-  if (!platform::Files::Exists(Path())) {
-    platform::Log::Error("文件不存在!");
-    return {};
-  }
-  return LeaderboardFile::ReadExisting(Path()).value_or(std::vector<int32_t>{});
+  bool missing = false;
+  auto scores = LeaderboardFile::Read(Path(), &missing).value_or(std::vector<int32_t>{});
+  if (missing) platform::Log::Error("文件不存在!");
+  return scores;
 }
 
 int32_t LeaderboardDataLoader::GetMaxScore() {

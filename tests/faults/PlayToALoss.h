@@ -24,6 +24,11 @@ struct Played {
 Played PlayToALoss(const std::vector<std::string>& args,
                    const automation::GameProcess::Environment& env = {});
 
+// Plays each of `games`, started and at the menu, as PlayToALoss does, in step with each
+// other: every command goes to each game still playing before any reply is read, so games that
+// lose at the same level save their scores at the same moment. Ends every run.
+std::vector<Played> PlayTogether(const std::vector<automation::GameProcess*>& games);
+
 // True when a line of `played.log`, at any level, contains `fragment`.
 bool Logged(const Played& played, const std::string& fragment);
 

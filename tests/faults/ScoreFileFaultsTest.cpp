@@ -133,7 +133,8 @@ TEST_F(ScoreFileFaultsTest, TheGameGoesOnLogsWhatFailedAndNeverLosesTheStoredSco
        .logged = {"File too large"},
        .afterMend = "[900,450,130,120]"},
       // The store could not read these: writing its list over them would replace scores it never
-      // saw, so it saves nothing for the rest of the run.
+      // saw, so it saves nothing over them; once the file reads again, the next loss stores the
+      // totals held back as well.
       {.name = "leaderboard.json is a folder",
        .stored = noFile,
        .menuBest = 0,
@@ -152,7 +153,7 @@ TEST_F(ScoreFileFaultsTest, TheGameGoesOnLogsWhatFailedAndNeverLosesTheStoredSco
        .make = [](const fs::path& f) { ::chmod((f / "leaderboard.json").c_str(), 0); },
        .mend = [](const fs::path& f) { ::chmod((f / "leaderboard.json").c_str(), 0644); },
        .logged = {"排行榜文件无法读取，原文件保持不变", "Permission denied", "得分 120 未保存"},
-       .afterMend = kStored},
+       .afterMend = "[900,450,130,120]"},
       {.name = "a damaged file that cannot be moved aside",
        .needsPermissions = true,
        .stored = "[900,45",
@@ -160,7 +161,7 @@ TEST_F(ScoreFileFaultsTest, TheGameGoesOnLogsWhatFailedAndNeverLosesTheStoredSco
        .make = [](const fs::path& f) { ::chmod(f.c_str(), 0555); },
        .mend = [](const fs::path& f) { ::chmod(f.c_str(), 0755); },
        .logged = {"排行榜文件已损坏，且无法移开，原文件保持不变", "得分 120 未保存"},
-       .afterMend = "[900,45"},
+       .afterMend = "[130,120]"},
   };
   int n = 0;
   for (const ScoreFault& c : cases) {

@@ -57,7 +57,9 @@ TEST_F(HeadlessGameTest, MenuStartsTheGameFromAFreshDataFolder) {
   EXPECT_EQ(FlowStateInTree(before), "None");
   EXPECT_EQ(r[2]["flow"], "None");
   ASSERT_EQ(ErrorLines(r[2]), 1) << r[2].dump();
-  EXPECT_EQ(r[2]["log"][0], (json{{"level", "error"}, {"text", "文件不存在!"}}))
+  ASSERT_GE(r[2]["log"].size(), 2u);
+  EXPECT_TRUE(r[2]["log"][0]["text"].get<std::string>().starts_with("随机种子 ")) << "the seed comes first";
+  EXPECT_EQ(r[2]["log"][1], (json{{"level", "error"}, {"text", "文件不存在!"}}))
       << "the first run has no file yet";
 
   EXPECT_EQ(r[3]["ok"], true);

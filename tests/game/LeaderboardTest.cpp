@@ -10,9 +10,11 @@
 
 #include "GameFixture.h"
 #include "flow/EventHandler.h"
+#include "platform/util/FileLock.h"
 #include "platform/util/JsonInts.h"
 #include "records/GameManager.h"
 #include "records/LeaderboardDataLoader.h"
+#include "records/LeaderboardFile.h"
 #include "scene/MainSceneParts.h"
 
 namespace fs = std::filesystem;
@@ -47,8 +49,11 @@ class LeaderboardTest : public GameTest {
   std::optional<std::string> Read(const std::string& name = "leaderboard.json") const {
     return platform::Files::ReadAllText(File(name));
   }
+  // The folder's entries besides the lock file, which stays once made.
   int Entries() const {
-    return static_cast<int>(std::distance(fs::directory_iterator(dataDir), fs::directory_iterator()));
+    return static_cast<int>(
+        std::count_if(fs::directory_iterator(dataDir), fs::directory_iterator(),
+                      [](const auto& e) { return e.path().filename() != "leaderboard.json.lock"; }));
   }
 
   int Roots(const std::string& name) const {
@@ -208,6 +213,78 @@ TEST_F(LeaderboardTest, ADamagedFileIsKeptAsideUnderAFreshNameAndTheGameGoesOnWi
     EXPECT_EQ(Read(), "[7]");
     EXPECT_EQ(Read("leaderboard.json.damaged-2"), c.text);
   }
+}
+
+// Stands in for another game sharing the folder: when this one asks for the lock, the other is
+// just done with it, having run `other` while holding it.
+void OtherGameGoesFirst(std::function<void()> other) {
+  platform::FileLock::SetProvider([other = std::move(other)](const fs::path& lockFile, std::string* error) {
+    if (auto held = platform::FileLock::DesktopProvider()(lockFile, error)) {
+      other();
+      return held;
+    }
+    return std::unique_ptr<platform::FileLock::Held>();
+  });
+}
+
+TEST_F(LeaderboardTest, AtStartTheTemporaryFilesOfKilledSavesGoAndNothingElseDoes) {
+  // What saves killed part-way leave: "." + the file's name + "." + six letters or digits.
+  const std::vector<std::string> leftovers = {".leaderboard.json.AbC123", ".leaderboard.json.000000"};
+  const std::vector<std::string> kept = {
+      "leaderboard.json",          "leaderboard.json.damaged-1", ".leaderboard.json.abc12",
+      ".leaderboard.json.abc1234", ".leaderboard.json.ab-123",   ".leaderboard.json.abc123.keep",
+      ".other.json.abc123",        "leaderboard.json.abc123",    "notes.txt"};
+  Write("leaderboard.json", "[50]");
+  for (const auto& name : leftovers) Write(name, "[50,4");
+  for (const auto& name : kept)
+    if (name != "leaderboard.json") Write(name, "kept");
+  fs::create_directories(File(".leaderboard.json.dir123"));
+  fs::create_symlink(File("notes.txt"), File(".leaderboard.json.lnk123"));
+
+  AddStore();
+  for (const auto& name : leftovers) EXPECT_FALSE(fs::exists(File(name))) << name;
+  for (const auto& name : kept) EXPECT_TRUE(fs::exists(File(name))) << name;
+  EXPECT_TRUE(fs::is_directory(File(".leaderboard.json.dir123")));
+  EXPECT_TRUE(fs::is_symlink(File(".leaderboard.json.lnk123")));
+  EXPECT_EQ(Read("notes.txt"), "kept");
+  EXPECT_TRUE(log->Contains(LogLevel::Info, "已删除 2 个中断的保存留下的临时文件"));
+  EXPECT_EQ(log->Count(LogLevel::Error), 0);
+
+  // A store that comes later in the same run (a reloaded scene's copy) leaves a save's file alone.
+  Write(".leaderboard.json.XyZ789", "[50,4");
+  AddStore();
+  EXPECT_TRUE(fs::exists(File(".leaderboard.json.XyZ789")));
+}
+
+TEST_F(LeaderboardTest, ALiveSaveOfAnotherGameKeepsItsTemporaryFile) {
+  // The other game is part-way through its save when this one starts: its temporary file must
+  // still be there when it finishes, which is when it lets go of the lock.
+  Write("leaderboard.json", "[50]");
+  Write(".leaderboard.json.Live01", "[50,9]");
+  OtherGameGoesFirst([this] { fs::rename(File(".leaderboard.json.Live01"), File()); });
+  AddStore();
+  EXPECT_EQ(Read(), "[50,9]");
+}
+
+TEST_F(LeaderboardTest, ASaveMergesIntoTheFileAsItIsWhenTheLockIsTaken) {
+  Write("leaderboard.json", "[50]");
+  GameManager& store = AddStore();
+  OtherGameGoesFirst([this] { Write("leaderboard.json", "[50,30]"); });
+  Lose(7);
+  EXPECT_EQ(Read(), "[50,30,7]");
+  EXPECT_EQ(store.scoreList, (std::vector<int32_t>{50, 30, 7}));
+}
+
+TEST_F(LeaderboardTest, TotalsThatCouldNotBeStoredAreStoredByTheNextSave) {
+  fs::create_directories(File());  // a folder in the file's place: unreadable
+  GameManager& store = AddStore();
+  Lose(12);
+  EXPECT_TRUE(log->ContainsText("得分 12 未保存"));
+  fs::remove(File());
+  Write("leaderboard.json", "[40]");  // put right while the game runs
+  Lose(5);
+  EXPECT_EQ(Read(), "[40,12,5]");
+  EXPECT_EQ(store.scoreList, (std::vector<int32_t>{40, 12, 5}));
 }
 
 }  // namespace

@@ -124,7 +124,8 @@ TEST_F(PlayHeadlessTest, FromTheMenuThroughOnePlay) {
 struct JudgeCommandCase {
   const char* name;
   json cards;
-  json reply;  // the expected fields, or null for an error
+  json reply;              // the expected fields, or null for an error
+  const char* error = "";  // a fragment of the error
 };
 
 void PrintTo(const JudgeCommandCase& c, std::ostream* os) {
@@ -139,7 +140,8 @@ TEST_P(JudgeCommandTest, AnswersTheRuleBook) {
   ASSERT_EQ(r.size(), 2u);
   if (c.reply.is_null()) {
     EXPECT_EQ(r[0]["ok"], false) << r[0].dump();
-    EXPECT_TRUE(r[0].contains("error"));
+    ASSERT_TRUE(r[0]["error"].is_string());
+    EXPECT_NE(r[0]["error"].get<std::string>().find(c.error), std::string::npos) << r[0].dump();
     return;
   }
   EXPECT_EQ(r[0]["ok"], true) << r[0].dump();
@@ -160,7 +162,12 @@ INSTANTIATE_TEST_SUITE_P(
         JudgeCommandCase{"ValueTooHigh", json::parse("[[0,15]]"), nullptr},
         JudgeCommandCase{"NegativeValue", json::parse("[[0,-1]]"), nullptr},
         JudgeCommandCase{"SevenCards", json::parse("[[0,2],[0,3],[0,4],[0,5],[0,6],[0,7],[0,8]]"), nullptr},
-        JudgeCommandCase{"NotACard", json::parse(R"([[0,"9"]])"), nullptr}),
+        JudgeCommandCase{"NotACard", json::parse(R"([[0,"9"]])"), nullptr},
+        // Cut to 32 bits these were a pair of 2s and a suit of -1.
+        JudgeCommandCase{"ValuePast32Bits", json::parse("[[0,4294967298],[1,2]]"), nullptr,
+                         "judge: cards[0][1] is 4294967298, outside the 32-bit range"},
+        JudgeCommandCase{"SuitPast32Bits", json::parse("[[18446744073709551615,2]]"), nullptr,
+                         "judge: cards[0][0] is 18446744073709551615"}),
     [](const testing::TestParamInfo<JudgeCommandCase>& p) { return p.param.name; });
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <istream>
+#include <limits>
 #include <ostream>
 
 #include "platform/ui/Pointer.h"
@@ -13,6 +14,37 @@ namespace headless {
 
 using nlohmann::json;
 using platform::GameObject;
+
+namespace {
+
+// The first number in `value` outside the 32-bit signed range, said with where it stands (`at`,
+// e.g. "cards[0][1]"); nothing when every number fits. No command takes a larger one, and a value
+// cut down to fit would run something else than was asked.
+std::optional<std::string> OutOfRange(const json& value, const std::string& at) {
+  constexpr auto kMin = std::numeric_limits<int32_t>::min();
+  constexpr auto kMax = std::numeric_limits<int32_t>::max();
+  bool fits = true;
+  if (value.is_number_unsigned()) {
+    fits = value.get<uint64_t>() <= static_cast<uint64_t>(kMax);
+  } else if (value.is_number_integer()) {
+    const auto i = value.get<int64_t>();
+    fits = i >= kMin && i <= kMax;
+  } else if (value.is_number_float()) {
+    const double d = value.get<double>();
+    fits = std::isfinite(d) && d >= kMin && d <= kMax;
+  } else if (value.is_object()) {
+    for (const auto& [key, item] : value.items())
+      if (auto found = OutOfRange(item, at.empty() ? key : at + "." + key)) return found;
+  } else if (value.is_array()) {
+    for (size_t i = 0; i < value.size(); ++i)
+      if (auto found = OutOfRange(value[i], at + "[" + std::to_string(i) + "]")) return found;
+  }
+  if (fits) return std::nullopt;
+  return at + " is " + value.dump() + ", outside the 32-bit range " + std::to_string(kMin) + ".." +
+         std::to_string(kMax);
+}
+
+}  // namespace
 
 HeadlessRunner::HeadlessRunner(platform::World& world, float frameTime)
     : world_(world), frameTime_(frameTime) {
@@ -40,6 +72,10 @@ std::string HeadlessRunner::HandleLine(std::string_view line) {
   const json request = json::parse(line, nullptr, /*allow_exceptions=*/false);
   if (request.is_discarded() || !request.is_object()) {
     reply = {{"ok", false}, {"error", "malformed command: expected a JSON object"}};
+  } else if (const auto outside = OutOfRange(request, "")) {
+    const auto cmd = request.find("cmd");
+    const std::string name = cmd != request.end() && cmd->is_string() ? cmd->get<std::string>() : "command";
+    reply = {{"ok", false}, {"error", name + ": " + *outside}};
   } else {
     try {
       reply = Dispatch(request);
@@ -53,12 +89,69 @@ std::string HeadlessRunner::HandleLine(std::string_view line) {
   return reply.dump(-1, ' ', false, json::error_handler_t::replace);
 }
 
-int HeadlessRunner::Run(std::istream& in, std::ostream& out) {
-  std::string line;
-  while (!finished_ && std::getline(in, line)) {
-    if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
-    out << HandleLine(line) << '\n' << std::flush;
+HeadlessRunner::LineRead HeadlessRunner::ReadLine(std::istream& in, std::string& line) {
+  line.clear();
+  bool tooLong = false;
+  bool readAny = false;
+  char chunk[64 * 1024];
+  const auto keep = [&](std::streamsize n) {
+    if (tooLong) return;
+    if (line.size() + static_cast<size_t>(n) > kMaxLineBytes) {
+      tooLong = true;
+      std::string().swap(line);  // give back what was held
+      return;
+    }
+    line.append(chunk, static_cast<size_t>(n));
+  };
+  for (;;) {
+    in.getline(chunk, sizeof chunk);
+    const std::streamsize n = in.gcount();
+    if (in.bad()) return LineRead::End;
+    if (in.eof()) {  // the input's end, maybe after a last line without a newline
+      keep(n);
+      if (!readAny && n == 0) return LineRead::End;
+      break;
+    }
+    readAny = true;
+    if (in.fail()) {  // the chunk filled up before the newline
+      in.clear();
+      keep(n);
+      continue;
+    }
+    keep(n - 1);  // the newline was counted
+    break;
   }
+  if (tooLong) return LineRead::TooLong;
+  return LineRead::Line;
+}
+
+std::string HeadlessRunner::TooLongReply() {
+  return json{
+      {"ok", false},
+      {"error", "line too long: a command line holds at most " + std::to_string(kMaxLineBytes) + " bytes"}}
+      .dump();
+}
+
+std::optional<std::string> HeadlessRunner::HandleNext(std::istream& in, bool& ended) {
+  std::string line;
+  ended = false;
+  switch (ReadLine(in, line)) {
+    case LineRead::End:
+      ended = true;
+      return std::nullopt;
+    case LineRead::TooLong:
+      return TooLongReply();
+    case LineRead::Line:
+      break;
+  }
+  if (line.find_first_not_of(" \t\r") == std::string::npos) return std::nullopt;
+  return HandleLine(line);
+}
+
+int HeadlessRunner::Run(std::istream& in, std::ostream& out) {
+  bool ended = false;
+  while (!finished_ && !ended)
+    if (const auto reply = HandleNext(in, ended)) out << *reply << '\n' << std::flush;
   return world_.exitCode();
 }
 

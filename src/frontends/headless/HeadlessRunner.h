@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,20 @@ class HeadlessRunner {
   std::string HandleLine(std::string_view line);
   // Reads commands until end of input or a quit; returns the exit code.
   int Run(std::istream& in, std::ostream& out);
+
+  // The longest command line, newline not counted. A longer one is answered with an error, read
+  // to its end without being kept, and the run goes on.
+  static constexpr size_t kMaxLineBytes = size_t{1} << 20;
+  enum class LineRead { Line, TooLong, End };
+  // The next line of `in` into `line`, without its newline (a last line may lack one). A line
+  // longer than kMaxLineBytes is consumed to its end while at most that much is held; `line` is
+  // then empty. End once the input is used up.
+  static LineRead ReadLine(std::istream& in, std::string& line);
+  // The reply line to a line longer than kMaxLineBytes.
+  static std::string TooLongReply();
+  // Reads the next line as Run does and gives its reply; nothing at end of input or when the line
+  // is blank (then `ended` says which).
+  std::optional<std::string> HandleNext(std::istream& in, bool& ended);
 
   // The most frames one "step" runs; a request for more is cut to this, so a single line cannot
   // hold the run for long. A harness may set a lower limit.

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -154,6 +155,26 @@ bool Files::WriteAllText(const std::filesystem::path& file, std::string_view tex
     ::close(dfd);
   }
   return true;
+}
+
+int Files::RemoveLeftoverTemporaries(const std::filesystem::path& file) {
+  const std::string prefix = "." + file.filename().string() + ".";
+  const auto folder = file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+  const auto isTemporary = [&prefix](const std::string& name) {
+    // mkstemp's six characters, as WriteAllText's template asks for.
+    if (name.size() != prefix.size() + 6 || !name.starts_with(prefix)) return false;
+    return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; });
+  };
+  int removed = 0;
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+    const std::string name = entry.path().filename().string();
+    std::error_code typeError;
+    if (!isTemporary(name) || !entry.is_regular_file(typeError) || entry.is_symlink(typeError)) continue;
+    if (::unlink(entry.path().c_str()) == 0) ++removed;
+  }
+  return removed;
 }
 
 }  // namespace platform

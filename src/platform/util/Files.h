@@ -26,6 +26,11 @@ class Files {
   // the old file is untouched, no temporary file is left, and `error` says why.
   static bool WriteAllText(const std::filesystem::path& file, std::string_view text,
                            std::string* error = nullptr);
+  // Removes the temporary files WriteAllText left beside `file` when its process was killed part-way
+  // ("." + the file's name + "." + six letters or digits, regular files only); nothing else in the
+  // folder is touched. The caller must hold the lock every writer of `file` holds while it writes,
+  // so none of them is still live. Returns how many went.
+  static int RemoveLeftoverTemporaries(const std::filesystem::path& file);
 
   // For tests: a disk with `bytesFree` bytes left for what WriteAllText writes. A write that
   // crosses the mark is cut short there and the next one fails with ENOSPC, as the kernel does;

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/resources/Resources.h"
+#include "platform/util/FileLock.h"
 #include "platform/util/Files.h"
 #include "platform/util/Log.h"
 #include "platform/util/Random.h"
@@ -27,6 +28,7 @@ void Statics::ResetAll() {
   Random::Shared().Seed(1);
   Files::SetDataFolderOverride(std::nullopt);
   Files::SimulateFullDisk(std::nullopt);
+  FileLock::SetProvider(FileLock::DesktopProvider());
 }
 
 }  // namespace platform
