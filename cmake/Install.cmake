@@ -11,7 +11,12 @@ install(DIRECTORY assets/icons/hicolor DESTINATION ${CMAKE_INSTALL_DATADIR}/icon
 # The menu entry runs `siji` through $PATH (Debian's has /usr/games): the prefix is only known at
 # install time, after configuring.
 install(FILES dist/siji.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES dist/siji.6 DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+# Manual pages are kept compressed, as Debian's are; -n leaves the time out, so a build is repeatable.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/dist/siji.6)
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/dist)
+execute_process(COMMAND gzip -9nc ${CMAKE_SOURCE_DIR}/dist/siji.6 OUTPUT_FILE ${CMAKE_BINARY_DIR}/dist/siji.6.gz
+                COMMAND_ERROR_IS_FATAL ANY)
+install(FILES ${CMAKE_BINARY_DIR}/dist/siji.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
 # Debian keeps a package's licence as doc/<package>/copyright.
 install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR} RENAME copyright)
 

@@ -49,7 +49,7 @@ for size in 16 24 32 48 64 128 256; do
   read -r w h < <(od -An -tu1 -j16 -N8 "$icon" | awk '{print $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8}')
   [ "$w" = "$size" ] && [ "$h" = "$size" ] || fail "the ${size}x${size} icon is ${w}x${h}"
 done
-grep -q '^\.TH SIJI 6' "$root/usr/share/man/man6/siji.6" || fail "no manual page siji.6"
+zcat "$root/usr/share/man/man6/siji.6.gz" | grep -q '^\.TH SIJI 6' || fail "no manual page siji.6.gz"
 grep -q 'Permission is hereby granted' "$root/usr/share/doc/siji/copyright" || fail "no licence"
 "$exe" --version | grep -qx "siji [0-9][0-9.]*" || fail "--version: $("$exe" --version 2>&1)"
 
