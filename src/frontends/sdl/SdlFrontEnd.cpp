@@ -80,18 +80,27 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
   // until the first frame. The pictures are made for the software renderer if it is asked for.
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool software = driver && std::string_view(driver) == "software";
-  auto prepared = std::async(std::launch::async, [&world, fe = fe.get(), software, kept] {
-    if (fe->config_.scene.empty()) return SpriteCache::Ahead();
-    world.LoadSceneNow(fe->config_.scene);
-    platform::DrawList first;
-    first.Build(world);
-    // At the window's size, unless the screen is dense.
-    const auto wanted = Painter::FirstPictures(
-        first.commands(), Viewport::Fit(fe->config_.windowWidth, fe->config_.windowHeight));
-    const std::optional<PictureCache> pictures =
-        kept ? std::optional(PictureCache(*kept / "pictures")) : std::nullopt;
-    return SpriteCache::Ahead(wanted, software, pictures ? &*pictures : nullptr);
-  });
+  // A remembered window is most likely the one that opens: its first pictures are made at its size.
+  std::optional<WindowRect> likely;
+  if (fe->config_.windowSettings) {
+    fe->remembered_ = platform::SettingsFile::Read(*fe->config_.windowSettings);
+    likely = WindowFromSettings(*fe->remembered_);
+  }
+  const int pictureWidth = likely ? likely->width : fe->config_.windowWidth;
+  const int pictureHeight = likely ? likely->height : fe->config_.windowHeight;
+  auto prepared =
+      std::async(std::launch::async, [&world, fe = fe.get(), software, kept, pictureWidth, pictureHeight] {
+        if (fe->config_.scene.empty()) return SpriteCache::Ahead();
+        world.LoadSceneNow(fe->config_.scene);
+        platform::DrawList first;
+        first.Build(world);
+        // At the window's size, unless the screen is dense.
+        const auto wanted =
+            Painter::FirstPictures(first.commands(), Viewport::Fit(pictureWidth, pictureHeight));
+        const std::optional<PictureCache> pictures =
+            kept ? std::optional(PictureCache(*kept / "pictures")) : std::nullopt;
+        return SpriteCache::Ahead(wanted, software, pictures ? &*pictures : nullptr);
+      });
   const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   SpriteCache::Ahead ahead = prepared.get();  // the world is the caller's again
   if (!started) {
@@ -120,8 +129,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
       if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0)
         usable.push_back({r.x, r.y, r.w, r.h});
     }
-    fe->remembered_ = platform::SettingsFile::Read(*c.windowSettings);
-    if (const auto chosen = ChooseFirstWindow(WindowFromSettings(*fe->remembered_), usable, {})) {
+    if (const auto chosen = ChooseFirstWindow(likely, usable, {})) {
       x = chosen->x;
       y = chosen->y;
       width = chosen->width;
