@@ -80,8 +80,9 @@ TEST_F(ExecutableTest, WithNoDisplayTheGameSaysSoAndEnds) {
   EXPECT_EQ(Lines(Read("err"), "[error]"), 1) << Read("err");
   EXPECT_NE(Read("err").find("no display"), std::string::npos) << Read("err");
   EXPECT_EQ(Read("out"), "");
-  // The same driver asked for by name is the caller's choice.
-  EXPECT_EQ(Run("-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=offscreen",
+  // A driver that shows nothing, asked for by name, is the caller's choice. (The dummy one: the
+  // offscreen one's GL leaks past the sanitizers at exit.)
+  EXPECT_EQ(Run("-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy",
                 "--screenshot " + (dir / "shot.png").string() + " --screenshot-frames 1"),
             0)
       << Read("err");
