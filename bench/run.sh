@@ -5,7 +5,7 @@
 #
 #   bench/run.sh           everything (about two minutes)
 #
-# Needs what scripts/setup.sh installs (Google Benchmark, Xvfb).
+# Installs what it needs first (scripts/setup.sh --test --bench: Google Benchmark, Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=build/bench
@@ -22,6 +22,7 @@ if [ "${1:-}" = --window ]; then  # the window figures; run.sh calls itself unde
   exit 0
 fi
 
+[ "${1:-}" = --window ] || scripts/setup.sh --test --bench
 echo "building the bench preset..." >&2
 cmake --preset bench >/dev/null
 cmake --build "$build" --target siji siji_bench siji_probe >/dev/null

@@ -10,7 +10,7 @@ cd "$(dirname "$0")/.."
 seconds="${1:-5}"
 [[ "$seconds" =~ ^[1-9][0-9]*$ ]] || { echo "usage: scripts/fuzz.sh [seconds per target]" >&2; exit 2; }
 
-scripts/setup.sh
+scripts/setup.sh --fuzz
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
 

@@ -1,16 +1,38 @@
 #!/usr/bin/env bash
-# Installs what the game needs to build, run and test on Debian 12, and returns at once when
-# everything is already there. Safe to run any number of times.
+# Installs the Debian 12 packages a purpose needs, and returns at once when they are all there.
+# Safe to run any number of times.
+#   scripts/setup.sh            building and playing the game
+#   scripts/setup.sh --test     and running the tests (scripts/test.sh, scripts/soak.sh)
+#   scripts/setup.sh --bench    and the benchmarks (bench/run.sh)
+#   scripts/setup.sh --fuzz     and the fuzz targets' compiler (scripts/fuzz.sh)
+# The purposes add up: `--test --fuzz` installs both sets. To need a new package, add it to the
+# set of the purpose that needs it.
 set -euo pipefail
 
-packages=(
+# Building and playing.
+play=(
   build-essential cmake ninja-build pkg-config git ca-certificates
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libfontconfig-dev fonts-wqy-microhei
-  xvfb xauth xdotool clang-format
-  clang libclang-rt-14-dev  # libFuzzer, for scripts/fuzz.sh
+  nlohmann-json3-dev libfontconfig-dev libcli11-dev fonts-wqy-microhei
 )
+# The tests: GoogleTest, a display server for the window tests, the formatter CI checks against,
+# and dpkg-shlibdeps for the package test.
+test=(
+  libgtest-dev libgmock-dev googletest
+  xvfb xauth xdotool clang-format dpkg-dev
+)
+bench=(libbenchmark-dev xvfb xauth)
+fuzz=(clang libclang-rt-14-dev)  # libFuzzer
+
+packages=("${play[@]}")
+for purpose in "$@"; do
+  case "$purpose" in
+    --test) packages+=("${test[@]}") ;;
+    --bench) packages+=("${bench[@]}") ;;
+    --fuzz) packages+=("${fuzz[@]}") ;;
+    *) echo "usage: scripts/setup.sh [--test] [--bench] [--fuzz]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do

@@ -33,7 +33,7 @@ while [ $# -gt 0 ]; do
 done
 [ "$seeds" -gt 0 ] && [ "$frames" -gt 0 ] && [ "$jobs" -gt 0 ] || usage
 
-scripts/setup.sh
+scripts/setup.sh --test
 cmake --preset debug >/dev/null
 cmake --build --preset debug -j "$(nproc)" --target soak_tests
 

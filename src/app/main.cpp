@@ -1,5 +1,6 @@
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -11,6 +12,7 @@
 #include "frontends/headless/HeadlessRunner.h"
 #include "platform/core/World.h"
 #include "platform/resources/Resources.h"
+#include "platform/util/Executable.h"
 #include "platform/util/Files.h"
 #include "platform/util/Log.h"
 #include "platform/util/Random.h"
@@ -26,8 +28,23 @@
 #ifndef SIJI_ASSETS_DIR
 #define SIJI_ASSETS_DIR "assets"
 #endif
+#ifndef SIJI_ASSETS_FROM_EXE
+#define SIJI_ASSETS_FROM_EXE "../share/games/siji/assets"
+#endif
 
 namespace {
+
+// The assets named on the command line, else an installed copy where the install puts it from
+// the executable (so a prefix anywhere works), else the source tree's, for the build tree.
+std::filesystem::path AssetsFolder(const app::Options& options) {
+  if (!options.assetsDir.empty()) return options.assetsDir;
+  if (const auto folder = platform::ExecutableFolder()) {
+    const std::filesystem::path installed = *folder / SIJI_ASSETS_FROM_EXE;
+    std::error_code ec;
+    if (std::filesystem::is_directory(installed, ec)) return installed.lexically_normal();
+  }
+  return SIJI_ASSETS_DIR;
+}
 
 void LogSeed(uint64_t seed) {
   platform::Log::Info("随机种子 " + std::to_string(seed) + "（用 --seed " + std::to_string(seed) +
@@ -49,14 +66,19 @@ int main(int argc, char** argv) {
   std::string error;
   const auto options = app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
   if (!options) {
-    std::cerr << error << '\n' << app::Usage();
+    std::cerr << "siji: " << error << "\nRun siji --help to see every option.\n";
     return 2;
   }
   if (options->help) {
     std::cout << app::Usage();
     return 0;
   }
-  platform::Resources::SetRoot(options->assetsDir.empty() ? SIJI_ASSETS_DIR : options->assetsDir);
+  if (options->version) {
+    std::cout << app::VersionLine() << '\n';
+    return 0;
+  }
+  const std::filesystem::path assets = AssetsFolder(*options);
+  platform::Resources::SetRoot(assets);
   if (options->simulate) {
     // Whole games with the bot, as fast as they run; their scores go to a folder of their own.
     sim::SimulationOptions run;
@@ -88,6 +110,11 @@ int main(int argc, char** argv) {
   config.title = "四季牌";
   config.keys = app::GameKeys();
   config.cacheFolder = platform::Files::DataFolder() / "cache";
+  config.icon = assets / "icons/hicolor/64x64/apps/siji.png";
+  // Pictures and measurements want the same window everywhere; a player's window fits the screen
+  // and comes back where it was left.
+  if (!options->screenshot && !options->script && !options->exitAfterFirstFrame)
+    config.windowSettings = platform::Files::DataFolder() / "settings.json";
   if (options->screenshot) {
     config.screenshot = options->screenshot;
     config.screenshotFrames = options->screenshotFrames;

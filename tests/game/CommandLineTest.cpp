@@ -35,23 +35,23 @@ Ran RunWith(const std::vector<std::string>& args) {
   return ran;
 }
 
-TEST_F(CommandLineTest, ARefusedCommandLineSaysWhyShowsTheUsageAndExitsWithTwo) {
+TEST_F(CommandLineTest, ARefusedCommandLineSaysWhyPointsAtTheHelpAndExitsWithTwo) {
   struct Refused {
     std::vector<std::string> args;
     std::string says;
   };
   const std::vector<Refused> cases = {
       // An empty name would put the data folder at the file-system root.
-      {{"--headless", "--data-dir", ""}, "--data-dir needs a folder, not an empty name"},
-      {{"--headless", "--data-dir"}, "--data-dir needs a value"},
-      {{"--headless", "--seed", "18446744073709551616"}, "bad --seed: 18446744073709551616"},
+      {{"--headless", "--data-dir", ""}, "--data-dir: needs a folder, not an empty name"},
+      {{"--headless", "--data-dir"}, "--data-dir: 1 required TEXT missing"},
+      {{"--headless", "--seed", "18446744073709551616"}, "--seed: must be a whole number from 0"},
   };
   for (const Refused& c : cases) {
     SCOPED_TRACE(c.says);
     const Ran ran = RunWith(c.args);
     EXPECT_EQ(ran.exitCode, 2);
     EXPECT_NE(ran.output.find(c.says), std::string::npos) << ran.output;
-    EXPECT_NE(ran.output.find("usage: siji"), std::string::npos) << ran.output;
+    EXPECT_NE(ran.output.find("siji --help"), std::string::npos) << ran.output;
   }
 }
 

@@ -27,7 +27,7 @@ class ExecutableTest : public ::testing::Test {
 
   // Runs the game with `env` and `args`; standard output and error go to files in `dir`.
   int Run(const std::string& env, const std::string& args, const std::string& input = "") {
-    std::string command = "env SDL_AUDIODRIVER=dummy " + env + " timeout -s KILL 60 " + SIJI_EXE +
+    std::string command = "env " + env + " SDL_AUDIODRIVER=dummy timeout -s KILL 60 " + SIJI_EXE +
                           " --data-dir " + (dir / "data").string() + " " + args + " >" +
                           (dir / "out").string() + " 2>" + (dir / "err").string();
     if (!input.empty()) {
@@ -72,6 +72,47 @@ TEST_F(ExecutableTest, ScreenshotWritesThePictureAndExits) {
 TEST_F(ExecutableTest, AWindowThatCannotBeMadeEndsTheGameWithOneErrorLine) {
   EXPECT_NE(Run("SDL_VIDEODRIVER=nosuchdriver", ""), 0);
   EXPECT_EQ(Lines(Read("err"), "[error]"), 1) << Read("err");
+}
+
+TEST_F(ExecutableTest, WithNoDisplayTheGameSaysSoAndEnds) {
+  // No display and no driver asked for: SDL would fall back to one that shows nothing.
+  EXPECT_EQ(Run("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", ""), 1);
+  EXPECT_EQ(Lines(Read("err"), "[error]"), 1) << Read("err");
+  EXPECT_NE(Read("err").find("no display"), std::string::npos) << Read("err");
+  EXPECT_EQ(Read("out"), "");
+  // A driver that shows nothing, asked for by name, is the caller's choice. (The dummy one: the
+  // offscreen one's GL leaks past the sanitizers at exit.)
+  EXPECT_EQ(Run("-u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=dummy",
+                "--screenshot " + (dir / "shot.png").string() + " --screenshot-frames 1"),
+            0)
+      << Read("err");
+}
+
+TEST_F(ExecutableTest, TheCommandLineAnswersBeforeAnyWindow) {
+  struct Case {
+    std::string args;
+    int exit;
+    std::string out;  // the start of standard output
+    std::string err;  // a part of standard error
+  };
+  const std::vector<Case> cases{
+      {"--version", 0, "siji " SIJI_VERSION "\n", ""},
+      {"--help", 0, "四季牌", ""},
+      {"--seed=x", 2, "", "--seed"},
+      {"--headless --screenshot a.png", 2, "", "excludes"},
+      {"--data-dir ''", 2, "", "empty"},
+      {"--no-such-option", 2, "", "--no-such-option"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.args);
+    // No display: any of them that tried to open a window would end with 1 instead.
+    EXPECT_EQ(Run("-u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", c.args), c.exit);
+    EXPECT_EQ(Read("out").rfind(c.out, 0), 0u) << Read("out");
+    EXPECT_NE(Read("err").find(c.err), std::string::npos) << Read("err");
+    if (c.exit == 2) {
+      EXPECT_EQ(Lines(Read("err"), "siji: "), 1) << Read("err");
+    }
+  }
 }
 
 TEST_F(ExecutableTest, AScriptDrivesTheWindowAndTakesPictures) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "card_art.h"
+#include "icon_art.h"
 #include "palette.h"
 #include "sound_art.h"
 #include "text.h"
@@ -94,6 +95,10 @@ int main(int argc, char** argv) {
   out.Png("ui/button_alt.png", artgen::CoolButton());
   out.Png("ui/table.png", artgen::Table(), artgen::Canvas::PngKind::kIndexed);
   out.Png("ui/white.png", artgen::White());
+  // The desktop's usual icon sizes, laid out as the hicolor theme keeps them; the window uses one.
+  for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    out.Png("icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/siji.png",
+            artgen::Icon(size));
 
   out.Wav("audio/click_button.wav", artgen::ButtonClick());
   out.Wav("audio/click_card.wav", artgen::CardClick());

@@ -23,6 +23,7 @@
 #include "frontends/sdl/SdlAudio.h"
 #include "platform/core/World.h"
 #include "platform/util/Log.h"
+#include "platform/util/SettingsFile.h"
 
 namespace sdlfront {
 
@@ -79,34 +80,71 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
   // until the first frame. The pictures are made for the software renderer if it is asked for.
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool software = driver && std::string_view(driver) == "software";
-  auto prepared = std::async(std::launch::async, [&world, fe = fe.get(), software, kept] {
-    if (fe->config_.scene.empty()) return SpriteCache::Ahead();
-    world.LoadSceneNow(fe->config_.scene);
-    platform::DrawList first;
-    first.Build(world);
-    // At the window's size, unless the screen is dense.
-    const auto wanted = Painter::FirstPictures(
-        first.commands(), Viewport::Fit(fe->config_.windowWidth, fe->config_.windowHeight));
-    const std::optional<PictureCache> pictures =
-        kept ? std::optional(PictureCache(*kept / "pictures")) : std::nullopt;
-    return SpriteCache::Ahead(wanted, software, pictures ? &*pictures : nullptr);
-  });
+  // A remembered window is most likely the one that opens: its first pictures are made at its size.
+  std::optional<WindowRect> likely;
+  if (fe->config_.windowSettings) {
+    fe->remembered_ = platform::SettingsFile::Read(*fe->config_.windowSettings);
+    likely = WindowFromSettings(*fe->remembered_);
+  }
+  const int pictureWidth = likely ? likely->width : fe->config_.windowWidth;
+  const int pictureHeight = likely ? likely->height : fe->config_.windowHeight;
+  auto prepared =
+      std::async(std::launch::async, [&world, fe = fe.get(), software, kept, pictureWidth, pictureHeight] {
+        if (fe->config_.scene.empty()) return SpriteCache::Ahead();
+        world.LoadSceneNow(fe->config_.scene);
+        platform::DrawList first;
+        first.Build(world);
+        // At the window's size, unless the screen is dense.
+        const auto wanted =
+            Painter::FirstPictures(first.commands(), Viewport::Fit(pictureWidth, pictureHeight));
+        const std::optional<PictureCache> pictures =
+            kept ? std::optional(PictureCache(*kept / "pictures")) : std::nullopt;
+        return SpriteCache::Ahead(wanted, software, pictures ? &*pictures : nullptr);
+      });
   const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   SpriteCache::Ahead ahead = prepared.get();  // the world is the caller's again
   if (!started) {
     error = std::string("无法打开窗口 (cannot start the video system): ") + SDL_GetError();
     return nullptr;
   }
+  // With no display SDL quietly picks a driver that shows nothing, and the game would run unseen
+  // until killed. Those drivers are for whoever names them.
+  const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+  const char* picked = SDL_GetCurrentVideoDriver();
+  if ((!asked || !*asked) && picked &&
+      (std::string_view(picked) == "offscreen" || std::string_view(picked) == "dummy")) {
+    error =
+        "没有可用的显示器，无法打开窗口 (no display: set DISPLAY or WAYLAND_DISPLAY, or "
+        "SDL_VIDEODRIVER=dummy to run without one)";
+    return nullptr;
+  }
   fe->session_->ttf = TTF_Init() == 0;
 
   const FrontEndConfig& c = fe->config_;
-  fe->window_.reset(SDL_CreateWindow(c.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     c.windowWidth, c.windowHeight,
+  int x = SDL_WINDOWPOS_CENTERED, y = SDL_WINDOWPOS_CENTERED, width = c.windowWidth, height = c.windowHeight;
+  if (c.windowSettings) {
+    std::vector<WindowRect> usable;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+      SDL_Rect r{};
+      if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0)
+        usable.push_back({r.x, r.y, r.w, r.h});
+    }
+    if (const auto chosen = ChooseFirstWindow(likely, usable, {})) {
+      x = chosen->x;
+      y = chosen->y;
+      width = chosen->width;
+      height = chosen->height;
+    }
+  }
+  fe->window_.reset(SDL_CreateWindow(c.title.c_str(), x, y, width, height,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
   if (!fe->window_) {
     error = std::string("无法打开窗口 (cannot create the window): ") + SDL_GetError();
     return nullptr;
   }
+  if (c.windowSettings) fe->PlaceWindow();
+  if (c.icon)
+    if (SurfacePtr icon{IMG_Load(c.icon->c_str())}) SDL_SetWindowIcon(fe->window_.get(), icon.get());
   fe->renderer_.reset(
       SDL_CreateRenderer(fe->window_.get(), -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
   if (!fe->renderer_) fe->renderer_.reset(SDL_CreateRenderer(fe->window_.get(), -1, 0));
@@ -135,7 +173,42 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
   return fe;
 }
 
+void SdlFrontEnd::PlaceWindow() {
+  // The window manager's frame is known only once the window exists: a window whose frame would
+  // reach off the usable area is fitted again with it.
+  WindowBorders b;
+  if (SDL_GetWindowBordersSize(window_.get(), &b.top, &b.left, &b.bottom, &b.right) != 0) return;
+  WindowRect now;
+  SDL_GetWindowPosition(window_.get(), &now.x, &now.y);
+  SDL_GetWindowSize(window_.get(), &now.width, &now.height);
+  std::vector<WindowRect> usable;
+  for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+    SDL_Rect r{};
+    if (SDL_GetDisplayUsableBounds(i, &r) == 0 && r.w > 0 && r.h > 0) usable.push_back({r.x, r.y, r.w, r.h});
+  }
+  if (usable.empty() || OnScreen(now, b, usable)) return;
+  const int display = std::max(SDL_GetWindowDisplayIndex(window_.get()), 0);
+  SDL_Rect r{};
+  if (SDL_GetDisplayUsableBounds(display, &r) != 0) return;
+  const WindowRect fitted = FitFirstWindow({r.x, r.y, r.w, r.h}, b);
+  SDL_SetWindowSize(window_.get(), fitted.width, fitted.height);
+  SDL_SetWindowPosition(window_.get(), fitted.x, fitted.y);
+}
+
+void SdlFrontEnd::RememberWindow() const {
+  // Full screen or maximised is not a place to come back to: the last ordinary one is kept.
+  if (SDL_GetWindowFlags(window_.get()) &
+      (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_FULLSCREEN_DESKTOP | SDL_WINDOW_MAXIMIZED | SDL_WINDOW_MINIMIZED))
+    return;
+  WindowRect now;
+  SDL_GetWindowPosition(window_.get(), &now.x, &now.y);
+  SDL_GetWindowSize(window_.get(), &now.width, &now.height);
+  if (remembered_ && WindowFromSettings(*remembered_) == now) return;  // nothing to write
+  platform::SettingsFile::Update(*config_.windowSettings, {{"window", WindowToSettings(now)}});
+}
+
 SdlFrontEnd::~SdlFrontEnd() {
+  if (window_ && config_.windowSettings) RememberWindow();
   // The world outlives the window: hand it back a sound back end that needs no mixer.
   if (sound_ && &world_.audio().backend() == sound_)
     world_.SetAudioBackend(std::make_unique<platform::SilentAudio>());

@@ -12,6 +12,7 @@
 #include "frontends/sdl/PointerRouter.h"
 #include "frontends/sdl/SdlHandles.h"
 #include "frontends/sdl/Viewport.h"
+#include "frontends/sdl/WindowPlacement.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/DrawSnapshot.h"
 
@@ -48,6 +49,14 @@ struct FrontEndConfig {
   // (see FindFontCached) and the first frame's pictures (see PictureCache). None: all is worked
   // out at every start.
   std::optional<std::filesystem::path> cacheFolder;
+  // Where the desktop window's place is kept ("window" in this settings file). When set, the first
+  // window is the remembered one if it is still on a screen, else the largest 9:16 window up to
+  // windowWidth x windowHeight that fits the display's usable area; its place is written back when
+  // the window closes. None: a windowWidth x windowHeight window in the middle of the display, as
+  // pictures and measurements want it, and nothing kept.
+  std::optional<std::filesystem::path> windowSettings;
+  // A picture (PNG) for the window's icon; none or unreadable: the window system's default.
+  std::optional<std::filesystem::path> icon;
   // Written as a PNG after `screenshotFrames` frames; then the run ends.
   std::optional<std::string> screenshot;
   int screenshotFrames = 10;
@@ -70,8 +79,10 @@ class SdlFrontEnd {
   static void PrepareProcess();
 
   // Opens the window and everything behind it; nothing (with `error` saying why) when the window
-  // or its renderer cannot be made. Installs the SDL sound back end in the world, whose device
-  // opens once the first frame is shown (the window's start-up need not wait for it).
+  // or its renderer cannot be made, or when SDL found no display and fell back to a driver that
+  // shows nothing (offscreen or dummy) that SDL_VIDEODRIVER did not ask for. Installs the SDL sound back end
+  // in the world, whose device opens once the first frame is shown (the window's start-up need not wait for
+  // it).
   static std::unique_ptr<SdlFrontEnd> Open(platform::World& world, FrontEndConfig config, std::string& error);
   ~SdlFrontEnd();
   SdlFrontEnd(const SdlFrontEnd&) = delete;
@@ -122,6 +133,8 @@ class SdlFrontEnd {
   void ToggleFullscreen();
   void AimPainter();
   void StartSound();
+  void PlaceWindow();
+  void RememberWindow() const;
 
   platform::World& world_;
   FrontEndConfig config_;
@@ -140,8 +153,9 @@ class SdlFrontEnd {
   bool closed_ = false;
   SdlAudio* sound_ = nullptr;  // the world's back end, installed by Open; its device opens later
   uint64_t presented_ = 0;
-  uint64_t events_ = 0;  // window-system events handled so far
-  int quietFrames_ = 0;  // frames in a row that showed nothing new and saw no input
+  std::optional<nlohmann::json> remembered_;  // the window's settings as read at the start
+  uint64_t events_ = 0;                       // window-system events handled so far
+  int quietFrames_ = 0;                       // frames in a row that showed nothing new and saw no input
 };
 
 }  // namespace sdlfront

@@ -1,6 +1,7 @@
 #include "platform/util/Files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -175,6 +176,20 @@ int Files::RemoveLeftoverTemporaries(const std::filesystem::path& file) {
     if (::unlink(entry.path().c_str()) == 0) ++removed;
   }
   return removed;
+}
+
+std::string Files::MoveAside(const std::string& file, std::string* error) {
+  // RENAME_NOREPLACE makes "is the name free" and "take it" one step, so nothing kept earlier is lost.
+  for (int n = 1; n <= 1000; ++n) {
+    const std::string target = file + ".damaged-" + std::to_string(n);
+    if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+    if (errno != EEXIST) {
+      if (error) *error = file + ": " + std::strerror(errno);
+      return {};
+    }
+  }
+  if (error) *error = file + ": 备份名称已用完";
+  return {};
 }
 
 }  // namespace platform

@@ -31,6 +31,9 @@ class Files {
   // folder is touched. The caller must hold the lock every writer of `file` holds while it writes,
   // so none of them is still live. Returns how many went.
   static int RemoveLeftoverTemporaries(const std::filesystem::path& file);
+  // Renames `file` to "<file>.damaged-N" for the smallest N whose name is free, never replacing
+  // a file; the new name, or empty when the rename failed (and `error` says why).
+  static std::string MoveAside(const std::string& file, std::string* error = nullptr);
 
   // For tests: a disk with `bytesFree` bytes left for what WriteAllText writes. A write that
   // crosses the mark is cut short there and the next one fails with ENOSPC, as the kernel does;
