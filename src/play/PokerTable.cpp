@@ -82,6 +82,8 @@ void PokerTable::SellPoker(platform::Handle<Poker> poker) {
   havingCount -= 1;
   RefreshCount();
   LayOut();
+  // The sold card may have been selected: the display and the next play go by what is left.
+  UIPanel::Instance()->RefreshSuit(Suit::None);
 }
 
 bool PokerTable::TakesTaps() const {
@@ -146,6 +148,8 @@ void PokerTable::OnClickDiscard() {
     RefreshCount();
   }
   LayOut();
+  // What stays selected is judged again, so the display shows no hand that has left.
+  UIPanel::Instance()->RefreshSuit(Suit::None);
   // Nothing is dealt in their place; the move's end hands back to play.
   Tools::Instance()->Move(std::move(moving), std::move(ends), kDiscardSteps, State::Deal);
 }
@@ -200,8 +204,12 @@ void PokerTable::OnClickSortByNumber() {
     moving.push_back(here->rtf);
     here->ReverseBack(false);
     belongs->gameObject().SetSiblingIndex(k);
-    // The card that belongs in slot k flies to where slot k's card stands now.
-    ends.at(static_cast<size_t>(map[slot])) = here->rtf->anchoredPosition;
+    // The card that belongs in slot k flies to slot k's place, raised only if it is selected
+    // itself: the raise goes with the selection, not with the slot.
+    platform::Vec2 place = here->rtf->anchoredPosition;
+    if (here->isSelected) place.y -= here->moveDis;
+    if (belongs->isSelected) place.y += belongs->moveDis;
+    ends.at(static_cast<size_t>(map[slot])) = place;
     sortedCards_.push_back(belongs);
   }
   const auto tools = Tools::Instance();
