@@ -1,7 +1,9 @@
 #include "play/PokerTable.h"
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -330,6 +332,21 @@ Suit PokerTable::JudgeSuit() {
   if (judgement.suit == Suit::None) return Suit::None;  // no flag changes
   for (size_t i = 0; i < selected.size(); ++i) selected[i]->isEffective = judgement.effective[i];
   return judgement.suit;
+}
+
+Play PokerTable::PredictPlay() const {
+  std::array<PlayCard, kMaxHandCards> cards{};
+  uint32_t mask = 0;
+  size_t n = 0;
+  // The hand never holds more than kMaxHandCards cards; a longer one is weighed by its first ones.
+  for (const auto& handle : handCards) {
+    if (n == cards.size()) break;
+    const Poker& card = *handle;
+    cards[n] = {card.info.suit, card.info.value, card.chips_value};
+    if (card.isSelected) mask |= 1u << n;
+    ++n;
+  }
+  return ScorePlay(std::span<const PlayCard>(cards.data(), n), mask, ScoreTable::FromGame());
 }
 
 void PokerTable::Describe(nlohmann::json& fields) const {

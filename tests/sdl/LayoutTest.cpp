@@ -42,6 +42,7 @@ const std::map<std::string, std::string> kLongest = {
     {"Canvas/Scoring/Mult", "999"},
     {"Canvas/Scoring/Total", "999999"},
     {"Canvas/Scoring/Money", "$999999/20"},
+    {"Canvas/Forecast", "预计得分 999999 · 还差 999999 分"},
     {"Canvas/Paidui/Count", "52/52"},
     {"Canvas/HandBack/PokerCount", "6/6"},
     {"Canvas/HandBar/PlayTimes", "出牌次数 4"},
