@@ -14,6 +14,8 @@
 #include "play/PlayTexts.h"
 #include "play/PokerTable.h"
 #include "play/UISuit.h"
+#include "presentation/AudioManager.h"
+#include "presentation/ButtonSound.h"
 
 namespace {
 
@@ -186,6 +188,8 @@ bool UIPanel::CostDiscardTimes() {
 void UIPanel::ChangeMoney(int32_t amount) {
   money_value += amount;
   SetLabel(money, MoneyText(money_value));
+  if (amount > 0) PlayCue(Cue::MoneyIn);
+  if (amount < 0) PlayCue(Cue::MoneyOut);
 }
 
 void UIPanel::OnClickInfo() {

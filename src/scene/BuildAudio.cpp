@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
@@ -124,6 +126,15 @@ void BuildAudio(MainSceneParts& parts) {
   audio.clickButton = platform::Resources::LoadClip("audio/click_button");
   audio.clickCard = platform::Resources::LoadClip("audio/click_card");
   audio.deadClip = platform::Resources::LoadClip("audio/game_over");
+  // In Cue order.
+  const std::array<const char*, kCueCount> cueNames = {"chip", "money_in", "money_out", "level_won",
+                                                       "upgrade"};
+  for (size_t i = 0; i < cueNames.size(); ++i) {
+    const std::string name = cueNames[i];
+    auto& channel = parts.world->CreateObject("Cue_" + name, &root).AddComponent<platform::AudioSource>();
+    audio.cues[i] = channel.handle<platform::AudioSource>();
+    audio.cueClips[i] = platform::Resources::LoadClip("audio/" + name);
+  }
 
   BuildSettings(parts);
 }

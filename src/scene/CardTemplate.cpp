@@ -66,7 +66,26 @@ void BuildCard(platform::GameObject& card, const CardLook& look) {
   poker.sellText =
       Label(prices, "SellPrice", {42, 0}, {80, kStripHeight}, 26, kCream).handle<platform::Text>();
 
+  // A dark plate under the "+N", which the card's art would otherwise swallow.
+  platform::GameObject& chipsBack = kit::Place(card, "ChipsBack", {0, 0}, {156, 80});
+  kit::AddImage(chipsBack, look.panel, kShade).raycastTarget = false;
+  poker.ChipsBack = chipsBack.handle();
   poker.chips = Label(card, "Chips", {0, 0}, {140, 70}, 50, kGold).handle<platform::Text>();
+
+  // The frame of a card that counts in a play, along the face's edges; under the back.
+  constexpr float kFrame = 12;
+  platform::GameObject& mark = kit::Place(card, "Mark", {0, 0}, kCardSize);
+  const struct {
+    platform::Vec2 at;
+    platform::Vec2 size;
+  } bars[] = {{{0, kHalfHeight - kFrame / 2}, {kCardSize.x, kFrame}},
+              {{0, -kHalfHeight + kFrame / 2}, {kCardSize.x, kFrame}},
+              {{-kCardSize.x / 2 + kFrame / 2, 0}, {kFrame, kCardSize.y}},
+              {{kCardSize.x / 2 - kFrame / 2, 0}, {kFrame, kCardSize.y}}};
+  for (const auto& bar : bars)
+    kit::AddImage(kit::Place(mark, "Bar", bar.at, bar.size), look.white, kGold).raycastTarget = false;
+  poker.Mark = mark.handle();
+  mark.SetActive(false);
 
   // Over the face and its labels while the card lies face down.
   platform::GameObject& back = kit::Place(card, "Back", {0, 0}, kCardSize);

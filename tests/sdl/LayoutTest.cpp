@@ -65,7 +65,7 @@ const std::map<std::string, std::string> kLongest = {
     {"Card/LevelBadge/Level", "99"},
     {"Card/Prices/BuyPrice", "$99"},
     {"Card/Prices/SellPrice", "$99"},
-    {"Card/Chips", "999"},
+    {"Card/Chips", "+999"},
     {"Card/Info/Name", "冬猪"},
     {"Card/Info/Description", "加999积分"},
 };

@@ -57,6 +57,15 @@ class Tour : private automation::Commands {
     Seconds(3.6);  // the message's time
     BuyUpTo(3);
     Seconds(1);
+    {
+      // A hand card selected while shopping: its forecast over the shop's title row.
+      const std::string first = Hand(Tree()).front().path;
+      Tap(first);
+      Frames(5);
+      Shot("shop-selection");
+      Tap(first);
+      Frames(2);
+    }
     Press("Shangdian.OnClickEndBuy");
     Seconds(1);
     const auto hand = Hand(Tree());
@@ -64,8 +73,11 @@ class Tour : private automation::Commands {
     Select(hand, best);
     Frames(5);
     Shot("hand");
+    const int32_t baseChips = Fields(Tree(), "UIPanel")["chips_value"];
     Press("PokerTable.OnClickPlay");
-    Seconds(1.7);  // the counting cards lifted, the first of them scored
+    // The counting cards lifted and framed, the first of them scored and showing its "+N".
+    for (int wait = 0; wait < 200 && Fields(Tree(), "UIPanel")["chips_value"] == baseChips; ++wait) Frames(2);
+    Frames(6);
     Shot("scoring");
     Seconds(8);
     Shot("upgrade");
@@ -175,6 +187,10 @@ class Tour : private automation::Commands {
       const auto [best, least] = Plays(hand);
       const Play& play = least.points < target ? least : best;
       Select(hand, play);
+      if (play.points < target) {
+        Frames(5);
+        Shot("forecast-short");  // the forecast of a play that will not reach the target
+      }
       Press("PokerTable.OnClickPlay");
       Seconds(10);
       if (play.points < target) return;
