@@ -62,8 +62,10 @@ void BuildSettings(MainSceneParts& parts) {
   platform::GameObject& labelObject = kit::Place(switchObject, "Text", {0, 0}, {300, 110});
   auto& label = kit::AddText(labelObject, MuteCaption(muted), 46, kCream);
 
-  kit::AddText(kit::Place(panel, "VolumeTitle", {0, 10}, {500, 50}), "音量", 36, kCream);
   platform::GameObject& volume = kit::Place(panel, "VolumeSlider", {0, -70}, {400, 56});
+  // On the slider, so that it hides with it while the sound is muted, leaving no title over nothing.
+  kit::AddText(kit::Place(volume, "VolumeTitle", {0, 80}, {500, 50}), "音量", 36, kCream).raycastTarget =
+      false;
   kit::AddImage(volume, "ui/white", {0.1f, 0.1f, 0.1f, 0.8f});
   auto& slider = volume.AddComponent<platform::Slider>();
   slider.SetValue(muted ? 1 : DecibelsToSlider(decibels));

@@ -94,10 +94,11 @@ void BuildCard(platform::GameObject& card, const CardLook& look) {
 
   // Shown while the pointer is over the card, just above it; no wider than a card and its gap, so the
   // rightmost hand card's stays on the canvas.
-  platform::GameObject& info = kit::Place(card, "Info", {0, kHalfHeight + 64}, {190, 116});
+  // The hover (Card::MouseEnter) moves it over the card's own face when a label lies above.
+  platform::GameObject& info = kit::Place(card, "Info", {0, kHalfHeight + 56}, {190, 100});
   kit::AddImage(info, look.panel, kShade).raycastTarget = false;
-  poker.Name = Label(info, "Name", {0, 24}, {180, 46}, 34, kCream).handle<platform::Text>();
-  poker.description = Label(info, "Description", {0, -26}, {180, 42}, 28, kGold).handle<platform::Text>();
+  poker.Name = Label(info, "Name", {0, 22}, {180, 44}, 34, kCream).handle<platform::Text>();
+  poker.description = Label(info, "Description", {0, -24}, {180, 40}, 28, kGold).handle<platform::Text>();
   poker.Info = info.handle();
   info.SetActive(false);
 

@@ -51,6 +51,16 @@ class Tour : private automation::Commands {
     Press("MenuCanvas.OnClickStart");
     Seconds(2);
     Shot("shop");
+    {
+      // The info box of the offer's middle card, which finds the title row taken and sits on the
+      // card's own face.
+      const std::string middle = Fields(Tree(), "Shangdian")["shangdianCards"][1]["path"];
+      Do({{"cmd", "enter"}, {"path", middle}});
+      Frames(2);
+      Shot("info-box");
+      Do({{"cmd", "leave"}, {"path", middle}});
+      Frames(2);
+    }
     Press("Shangdian.OnClickEndBuy");  // with an empty hand: the shop says why it stays open
     Frames(10);
     Shot("popup");
@@ -102,6 +112,11 @@ class Tour : private automation::Commands {
     Press("UIPanel.OnClickExit");
     Frames(2);
     Shot("settings");
+    Tap("Canvas/Settings/SoundToggle");  // the sound off: the volume and its title go together
+    Frames(2);
+    Shot("settings-muted");
+    Tap("Canvas/Settings/SoundToggle");
+    Frames(2);
     Press("SettingsPanel.OnClickClose");
     Frames(2);
 
