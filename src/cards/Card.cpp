@@ -1,39 +1,17 @@
 #include "cards/Card.h"
 
-#include <algorithm>
-
 #include "platform/core/World.h"
 
 namespace {
 
 constexpr float kRaise = 35;
 
-// A rectangle's canvas bounds, which hold it even while a card wobbles.
-struct Bounds {
-  float left, bottom, right, top;
-  bool Overlaps(const Bounds& o) const {
-    return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
-  }
-};
-
-Bounds CanvasBounds(const platform::RectTransform& rect) {
-  platform::Vec2 c[4];
-  rect.CanvasCorners(c);
-  Bounds b{c[0].x, c[0].y, c[0].x, c[0].y};
-  for (const platform::Vec2& p : c) {
-    b.left = std::min(b.left, p.x);
-    b.right = std::max(b.right, p.x);
-    b.bottom = std::min(b.bottom, p.y);
-    b.top = std::max(b.top, p.y);
-  }
-  return b;
-}
-
 // Whether a label with text, shown, outside `box`'s own object, lies under `area`.
-bool AnyLabelUnder(const platform::GameObject& object, const Bounds& area, const platform::GameObject& box) {
+bool AnyLabelUnder(const platform::GameObject& object, const platform::CanvasBox& area,
+                   const platform::GameObject& box) {
   if (!object.activeInHierarchy() || &object == &box) return false;
   if (const auto* text = object.GetComponent<platform::Text>();
-      text && !text->text.empty() && CanvasBounds(object.rect()).Overlaps(area))
+      text && !text->text.empty() && object.rect().CanvasBounds().Overlaps(area))
     return true;
   for (const auto& child : object.children())
     if (AnyLabelUnder(*child, area, box)) return true;
@@ -69,7 +47,7 @@ void Card::MouseEnter() {
 
 bool Card::InfoCoversSomething() const {
   const platform::GameObject& box = *Info;
-  const Bounds area = CanvasBounds(box.rect());
+  const platform::CanvasBox area = box.rect().CanvasBounds();
   if (area.left < 0 || area.bottom < 0 || area.right > platform::Canvas::kWidth ||
       area.top > platform::Canvas::kHeight)
     return true;

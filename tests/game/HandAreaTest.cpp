@@ -179,6 +179,7 @@ TEST_F(HandAreaTest, SaleJudgesTheRemainingSelectionAgainAndThePlayScoresIt) {
   EXPECT_TRUE(two.isEffective) << "the kept card was not judged again";
   EXPECT_EQ(panel().chips_value, 5);
   EXPECT_EQ(panel().mult_value, 1);
+  EXPECT_EQ(panel().forecast_value, 7);
 
   flow().SwitchState(State::Play);
   hand().OnClickPlay();
@@ -199,6 +200,7 @@ TEST_F(HandAreaTest, DiscardClearsTheDisplayOfTheCardsThatWent) {
   hand().OnClickDiscard();
 
   EXPECT_FALSE(panel().suit->gameObject().activeSelf());
+  EXPECT_FALSE(panel().forecast->gameObject().activeSelf());
   EXPECT_EQ(panel().chips_value, 0);
   EXPECT_EQ(panel().mult_value, 0);
   StepSeconds(1.5f);

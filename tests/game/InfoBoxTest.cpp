@@ -15,27 +15,6 @@ namespace {
 
 using InfoBoxTest = PlayTest;
 
-struct Box {
-  float left, bottom, right, top;
-};
-
-Box Bounds(const platform::GameObject& object) {
-  platform::Vec2 c[4];
-  object.rect().CanvasCorners(c);
-  Box b{c[0].x, c[0].y, c[0].x, c[0].y};
-  for (const platform::Vec2& p : c) {
-    b.left = std::min(b.left, p.x);
-    b.right = std::max(b.right, p.x);
-    b.bottom = std::min(b.bottom, p.y);
-    b.top = std::max(b.top, p.y);
-  }
-  return b;
-}
-
-bool Overlap(const Box& a, const Box& b) {
-  return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
-}
-
 // The shown labels with text, outside `skip`, with their paths.
 void ShownLabels(const platform::GameObject& object, const platform::GameObject& skip,
                  std::vector<const platform::GameObject*>& out) {
@@ -63,7 +42,7 @@ class InfoBoxCheck : public InfoBoxTest {
       card.MouseEnter();
       const platform::GameObject& info = *card.Info;
       EXPECT_TRUE(info.activeSelf()) << "the box shows";
-      const Box box = Bounds(info);
+      const platform::CanvasBox box = info.rect().CanvasBounds();
       EXPECT_GE(box.left, 0);
       EXPECT_GE(box.bottom, 0);
       EXPECT_LE(box.right, platform::Canvas::kWidth);
@@ -72,7 +51,7 @@ class InfoBoxCheck : public InfoBoxTest {
       for (const auto& root : world->roots()) ShownLabels(*root, info, labels);
       for (const platform::GameObject* label : labels) {
         // Over the card's own face the box may hide the card's picture, not another label.
-        EXPECT_FALSE(Overlap(box, Bounds(*label))) << "covers " << label->Path();
+        EXPECT_FALSE(box.Overlaps(label->rect().CanvasBounds())) << "covers " << label->Path();
       }
       if (info.rect().anchoredPosition.y > card.rect().sizeDelta.y / 2) above += 1;
       card.MouseExit();

@@ -87,16 +87,8 @@ struct Box {
 };
 
 Box CanvasBox(const GameObject& o) {
-  Vec2 c[4];
-  o.rect().CanvasCorners(c);
-  Box b{c[0].x, c[0].y, c[0].x, c[0].y};
-  for (const Vec2& p : c) {
-    b.x0 = std::min(b.x0, p.x);
-    b.y0 = std::min(b.y0, p.y);
-    b.x1 = std::max(b.x1, p.x);
-    b.y1 = std::max(b.y1, p.y);
-  }
-  return b;
+  const platform::CanvasBox b = o.rect().CanvasBounds();
+  return {b.left, b.bottom, b.right, b.top};
 }
 
 // The Main scene as it loads, measured with the font the window draws with.
