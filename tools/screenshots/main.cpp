@@ -83,6 +83,10 @@ class Tour : private automation::Commands {
     Select(hand, best);
     Frames(5);
     Shot("hand");
+    // The rest of the hand joins the play without counting, so the scoring shows it dimmed.
+    for (size_t i = 0; i < hand.size(); ++i)
+      if (!best.Has(i)) Tap(hand[i].path);
+    Frames(2);
     const int32_t baseChips = Fields(Tree(), "UIPanel")["chips_value"];
     Press("PokerTable.OnClickPlay");
     // The counting cards lifted and framed, the first of them scored and showing its "+N".
