@@ -29,6 +29,8 @@ class Card : public platform::Component,
   void OnPointerEnter(const platform::PointerEvent&) override { MouseEnter(); }
   void OnPointerExit(const platform::PointerEvent&) override { MouseExit(); }
 
+  // Shows the info box where there is room: above the card, or over the card's own face when a
+  // label or heading lies above it. Read on every hover, so it follows panels that moved.
   void MouseEnter();
   void MouseExit();
   void PlayAnimation();
@@ -37,4 +39,10 @@ class Card : public platform::Component,
 
  protected:
   void Awake() override;
+
+ private:
+  // Whether the info box, where it stands now, covers any label shown outside it, or leaves the canvas.
+  bool InfoCoversSomething() const;
+
+  platform::Vec2 infoAbove_;  // where the template puts the box: above the card
 };

@@ -10,9 +10,11 @@
 #include "platform/util/Log.h"
 #include "platform/util/Random.h"
 #include "play/HandEvaluation.h"
+#include "play/PlayTexts.h"
 #include "play/PokerTable.h"
 #include "play/UIPanel.h"
 #include "presentation/AtRest.h"
+#include "presentation/AudioManager.h"
 #include "presentation/ButtonSound.h"
 #include "presentation/Tools.h"
 
@@ -74,7 +76,8 @@ void Poker::Start() {
   level = info.level;
   buyPrice = info.buyPrice;
   sellPrice = info.sellPrice;
-  if (chips) chips->gameObject().SetActive(false);
+  ShowChips(false);
+  if (Mark) Mark->SetActive(false);
   shaking = true;
   toRight = true;
   deltaZ = static_cast<float>(platform::Random::Shared().Range(-3, 3));
@@ -136,16 +139,28 @@ void Poker::OnPointerClick(const platform::PointerEvent& e) {
   PlayCardClick();
 }
 
+void Poker::ShowChips(bool shown) {
+  if (chips) chips->gameObject().SetActive(shown);
+  if (ChipsBack) ChipsBack->SetActive(shown);
+}
+
+void Poker::ShowInPlay(bool counts) {
+  if (Mark) Mark->SetActive(counts);
+  Icon->color = counts ? platform::Color{} : kDimmed;
+}
+
 void Poker::PlayEffect(float wait) {
   StartCoroutine(Playing(wait));
   StartCoroutine(Playing());
 }
 
 platform::Routine Poker::Playing(float wait) {
-  if (chips) chips->gameObject().SetActive(true);
+  if (chips) chips->text = play_texts::ChipsAdded(chips_value);
+  ShowChips(true);
   UIPanel::Instance()->AddChips(chips_value);
+  PlayCue(Cue::Chip);
   co_await platform::WaitForSeconds{wait};
-  if (chips) chips->gameObject().SetActive(false);
+  ShowChips(false);
 }
 
 void Poker::LevelUp() {
@@ -171,6 +186,7 @@ void Poker::OnClickUpgrande() {
   panel->paishengji->ShengjiBackPaidui();
   FlowManager::Instance()->SwitchState(State::Success);
   PlayButtonClick();
+  PlayCue(Cue::Upgrade);
 }
 
 void Poker::Describe(nlohmann::json& fields) const {
@@ -189,6 +205,8 @@ void Poker::Describe(nlohmann::json& fields) const {
   fields["inShop"] = inShop;
   fields["inShengji"] = inShengji;
   fields["shaking"] = shaking;
+  fields["marked"] = Mark && Mark->activeSelf();
+  fields["dimmed"] = Icon && Icon->color == kDimmed;
   const platform::Vec2 p = rect().anchoredPosition;
   fields["position"] = {p.x, p.y};
 }

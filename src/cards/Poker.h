@@ -14,7 +14,9 @@
 class Poker : public Card {
  public:
   PokerInfo info;
-  platform::Handle<platform::Text> chips;  // the chip value; shown only while the card scores
+  platform::Handle<platform::Text> chips;  // "+N" of its chip value; shown only while the card scores
+  platform::Handle<platform::GameObject> ChipsBack;  // behind `chips`, shown and hidden with it
+  platform::Handle<platform::GameObject> Mark;       // the frame of a card that counts, while it is played
   int32_t chips_value = 0;
   int32_t levelScore = 0;  // the part of chips_value that the card's level brings
   int32_t level = 0;
@@ -32,6 +34,8 @@ class Poker : public Card {
   bool toRight = false;
   float deltaZ = 0;          // the wobble angle, degrees
   bool isEffective = false;  // counts in the judged hand
+  // How a card that does not count looks on the table of a play.
+  static constexpr platform::Color kDimmed{0.42f, 0.42f, 0.42f, 1};
   // The rank names by card value; 1 and 14 name the same animal.
   std::array<std::string, 15> mapping = {"-",  "猫", "鼠", "牛", "虎", "兔", "龙", "蛇",
                                          "马", "羊", "猴", "鸡", "狗", "猪", "猫"};
@@ -43,6 +47,9 @@ class Poker : public Card {
   void ReverseBack(bool back);
   void IsInShop(bool v);
   void IsInShengji(bool t);
+  // On the table of a play: a card that counts is framed, one that does not is dimmed, so the
+  // player sees which cards the scoring will add.
+  void ShowInPlay(bool counts);
   // The scoring effect: the chip label and the chips for `wait` seconds, and the pulse.
   void PlayEffect(float wait);
   using Card::Playing;
@@ -71,4 +78,7 @@ class Poker : public Card {
  protected:
   void Start() override;
   void Update(float deltaTime) override;
+
+ private:
+  void ShowChips(bool shown);
 };

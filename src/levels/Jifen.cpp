@@ -12,6 +12,8 @@
 #include "platform/core/World.h"
 #include "play/PokerTable.h"
 #include "play/UIPanel.h"
+#include "presentation/AudioManager.h"
+#include "presentation/ButtonSound.h"
 
 int32_t NextTargetScore(int32_t previous, int32_t level) {
   if (level == 1) return 3;
@@ -44,6 +46,7 @@ void Jifen::JudgeOver() {
     return;
   }
   GoToNext();
+  PlayCue(Cue::LevelWon);
   platform::GameObject& panel = paishengji->gameObject();
   if (panel.activeSelf()) panel.SetActive(false);
   // On this panel, so hiding or destroying it first means the upgrade never opens.

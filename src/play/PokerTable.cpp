@@ -1,7 +1,9 @@
 #include "play/PokerTable.h"
 
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -82,6 +84,8 @@ void PokerTable::SellPoker(platform::Handle<Poker> poker) {
   havingCount -= 1;
   RefreshCount();
   LayOut();
+  // The sold card may have been selected: the display and the next play go by what is left.
+  UIPanel::Instance()->RefreshSuit(Suit::None);
 }
 
 bool PokerTable::TakesTaps() const {
@@ -144,6 +148,8 @@ void PokerTable::OnClickDiscard() {
     RefreshCount();
   }
   LayOut();
+  // What stays selected is judged again, so the display shows no hand that has left.
+  UIPanel::Instance()->RefreshSuit(Suit::None);
   // Nothing is dealt in their place; the move's end hands back to play.
   Tools::Instance()->Move(std::move(moving), std::move(ends), kDiscardSteps, State::Deal);
 }
@@ -197,8 +203,12 @@ void PokerTable::OnClickSortByNumber() {
     moving.push_back(here->rtf);
     here->ReverseBack(false);
     belongs->gameObject().SetSiblingIndex(k);
-    // The card that belongs in slot k flies to where slot k's card stands now.
-    ends.at(static_cast<size_t>(map[slot])) = here->rtf->anchoredPosition;
+    // The card that belongs in slot k flies to slot k's place, raised only if it is selected
+    // itself: the raise goes with the selection, not with the slot.
+    platform::Vec2 place = here->rtf->anchoredPosition;
+    if (here->isSelected) place.y -= here->moveDis;
+    if (belongs->isSelected) place.y += belongs->moveDis;
+    ends.at(static_cast<size_t>(map[slot])) = place;
     sortedCards_.push_back(belongs);
   }
   const auto tools = Tools::Instance();
@@ -318,6 +328,21 @@ Suit PokerTable::JudgeSuit() {
   if (judgement.suit == Suit::None) return Suit::None;  // no flag changes
   for (size_t i = 0; i < selected.size(); ++i) selected[i]->isEffective = judgement.effective[i];
   return judgement.suit;
+}
+
+Play PokerTable::PredictPlay() const {
+  std::array<PlayCard, kMaxHandCards> cards{};
+  uint32_t mask = 0;
+  size_t n = 0;
+  // The hand never holds more than kMaxHandCards cards; a longer one is weighed by its first ones.
+  for (const auto& handle : handCards) {
+    if (n == cards.size()) break;
+    const Poker& card = *handle;
+    cards[n] = {card.info.suit, card.info.value, card.chips_value};
+    if (card.isSelected) mask |= 1u << n;
+    ++n;
+  }
+  return ScorePlay(std::span<const PlayCard>(cards.data(), n), mask, ScoreTable::FromGame());
 }
 
 void PokerTable::Describe(nlohmann::json& fields) const {

@@ -8,6 +8,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Geometry.h"
+#include "play/HandPlays.h"
 
 namespace platform {
 class Button;
@@ -83,6 +84,10 @@ class PokerTable : public platform::Component {
 
   // Judges the selected cards and marks the ones that count.
   Suit JudgeSuit();
+  // What playing the selected cards would score now: their hand type, and its chips plus those of
+  // the cards that count, times its multiplier. The scoring sequence makes the same sum from the
+  // same cards; nothing is changed.
+  Play PredictPlay() const;
 
   // Orders map[l..r] by the value of q[map[.]], highest first: Hoare's partition with the middle
   // pivot. Not stable; equal values end in the order this exact scheme gives.

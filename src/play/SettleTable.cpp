@@ -58,6 +58,7 @@ void SettleTable::OnAfterMove() {
   Tools::Elements moving;
   for (size_t i = 0; i < pokers.size(); ++i) {
     if (pokers[i]->isEffective) ends[i].y += upDis;
+    pokers[i]->ShowInPlay(pokers[i]->isEffective);
     moving.push_back(pokers[i]->rtf);
   }
   Tools::Instance()->Move(std::move(moving), std::move(ends), kLiftSteps, State::Calculate);

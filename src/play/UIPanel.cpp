@@ -11,8 +11,11 @@
 #include "levels/Jifen.h"
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widgets.h"
+#include "play/PlayTexts.h"
 #include "play/PokerTable.h"
 #include "play/UISuit.h"
+#include "presentation/AudioManager.h"
+#include "presentation/ButtonSound.h"
 
 namespace {
 
@@ -78,6 +81,9 @@ void UIPanel::TakeOverScene(const UIPanel& copy) {
   total = copy.total;
   money = copy.money;
   round = copy.round;
+  forecast = copy.forecast;
+  reachColor = copy.reachColor;
+  shortColor = copy.shortColor;
   outPosition = copy.outPosition;
   NewGame();
 }
@@ -97,12 +103,33 @@ void UIPanel::Clear() {
   SetLabel(chips, "0");
   SetLabel(total, "0");
   ShowHandType(false);
+  ShowForecast(false);
   shown_ = Suit::None;
 }
 
+void UIPanel::ShowForecast(bool shown) {
+  forecast_value = 0;
+  if (!shown) {
+    ShowLabel(forecast, false);
+    return;
+  }
+  const Play play = pokerTable->PredictPlay();
+  forecast_value = play.points;
+  // The level is decided on the total after the play, which starts the level at 0.
+  const int32_t target = jifenPanel ? jifenPanel->TargetScore : 0;
+  const int32_t shortBy = target - (total_value + play.points);
+  if (!forecast) return;
+  forecast->text = play_texts::Forecast(play.points, shortBy);
+  forecast->color = shortBy <= 0 ? reachColor : shortColor;
+  forecast->gameObject().SetActive(true);
+}
+
 void UIPanel::RefreshSuit(Suit s) {
-  if (s == Suit::None) s = pokerTable->JudgeSuit();
+  const bool judged = s == Suit::None;
+  if (judged) s = pokerTable->JudgeSuit();
   shown_ = s;
+  // A hand type shown from the hand-type table is not a selection to forecast.
+  ShowForecast(judged && s != Suit::None);
   if (s == Suit::None) {
     ShowHandType(false);
     chips_value = 0;
@@ -161,6 +188,8 @@ bool UIPanel::CostDiscardTimes() {
 void UIPanel::ChangeMoney(int32_t amount) {
   money_value += amount;
   SetLabel(money, MoneyText(money_value));
+  if (amount > 0) PlayCue(Cue::MoneyIn);
+  if (amount < 0) PlayCue(Cue::MoneyOut);
 }
 
 void UIPanel::OnClickInfo() {
@@ -182,5 +211,8 @@ void UIPanel::Describe(nlohmann::json& fields) const {
   fields["money_value"] = money_value;
   fields["play_value"] = play_value;
   fields["discard_value"] = discard_value;
+  const bool forecastShown = forecast && forecast->gameObject().activeSelf();
+  fields["forecast"] = forecastShown ? forecast->text : "";
+  fields["forecast_value"] = forecast_value;
   fields["outPosition"] = {outPosition.x, outPosition.y};
 }

@@ -44,6 +44,11 @@ class UIPanel : public MonoSingleton<UIPanel> {
   platform::Handle<platform::Text> total;
   platform::Handle<platform::Text> money;
   platform::Handle<platform::Text> round;
+  // What playing the selection would score and whether it reaches the target; hidden with no
+  // selection. Coloured `reachColor` when it does, `shortColor` when it does not.
+  platform::Handle<platform::Text> forecast;
+  platform::Color reachColor{0.55f, 0.9f, 0.5f, 1};
+  platform::Color shortColor{0.93f, 0.45f, 0.38f, 1};
 
   // Where discarded and scored cards fly, in the hand area's coordinates.
   platform::Vec2 outPosition{1000, 400};
@@ -54,8 +59,10 @@ class UIPanel : public MonoSingleton<UIPanel> {
   int32_t play_value = 0;
   int32_t discard_value = 0;
   int32_t money_value = 0;
+  int32_t forecast_value = 0;  // what the forecast shows; 0 while it is hidden
 
-  // Shows hand type `s`, or judges the hand's selection when `s` is None.
+  // Shows hand type `s`, or judges the hand's selection when `s` is None and then also forecasts
+  // what playing it would score.
   // Virtual so that tests can watch the calls.
   virtual void RefreshSuit(Suit s);
   void RefreshRound(int32_t rd);
@@ -86,6 +93,8 @@ class UIPanel : public MonoSingleton<UIPanel> {
 
  private:
   void ShowHandType(bool shown);
+  // Shows the forecast of playing the hand's selection, or hides it when `shown` is false.
+  void ShowForecast(bool shown);
   // Starts the numbers of a new game: cleared, and 10 money.
   void NewGame();
   // A reloaded scene brings its own display, which gives way to this one: this one takes over the

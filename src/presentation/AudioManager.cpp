@@ -54,6 +54,14 @@ void AudioManager::PlayFx() {
   fx->Play();
 }
 
+void AudioManager::PlayCue(Cue cue) {
+  const auto i = static_cast<size_t>(cue);
+  platform::AudioSource* channel = cues.at(i).get();
+  if (!channel) return;
+  channel->clip = cueClips.at(i);
+  channel->Play();
+}
+
 void AudioManager::PlayMusic() {
   if (!bgmMusic->isPlaying()) bgmMusic->Play();
 }

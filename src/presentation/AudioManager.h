@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "platform/audio/Audio.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -8,8 +10,13 @@ namespace platform {
 class AudioMixer;
 }
 
-// The game's sound: a music channel and one effects channel. It lives for the whole run; copies
-// a reloaded scene brings destroy themselves.
+// The short sounds that follow the game's numbers. Each has a channel of its own, so that a cue
+// never cuts off a click or another cue that comes in the same moment (a purchase clicks and pays).
+enum class Cue { Chip, MoneyIn, MoneyOut, LevelWon, Upgrade };
+inline constexpr int kCueCount = 5;
+
+// The game's sound: a music channel, one effects channel, and a channel for each cue. It lives for the whole
+// run; copies a reloaded scene brings destroy themselves.
 class AudioManager : public platform::Component {
  public:
   static platform::Handle<AudioManager> instance;
@@ -20,6 +27,8 @@ class AudioManager : public platform::Component {
   platform::ClipRef deadClip;
   platform::Handle<platform::AudioSource> bgmMusic;
   platform::Handle<platform::AudioSource> fx;
+  std::array<platform::ClipRef, kCueCount> cueClips;  // by Cue
+  std::array<platform::Handle<platform::AudioSource>, kCueCount> cues;
 
   // The mixer whose "MasterVolume" is the master level: the world's one.
   platform::AudioMixer& mixer() const;
@@ -29,6 +38,8 @@ class AudioManager : public platform::Component {
   void SetClip(int type);
   // Plays the effects channel from the start of its clip, cutting off what it was playing.
   void PlayFx();
+  // Plays `cue` from its start on its own channel; nothing when the scene gave it no channel.
+  void PlayCue(Cue cue);
   // Starts the music unless it is already playing.
   void PlayMusic();
   // Full level (0 dB) when on, silence (-80 dB) when off, for music and effects together.

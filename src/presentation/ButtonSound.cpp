@@ -20,3 +20,7 @@ void PlayButtonClick() {
 void PlayCardClick() {
   PlayEffect(1);
 }
+
+void PlayCue(Cue cue) {
+  if (AudioManager* audio = AudioManager::instance.get()) audio->PlayCue(cue);
+}

@@ -10,10 +10,11 @@ void TextPupText::ShowPopup(std::string message) {
 }
 
 platform::Routine TextPupText::Showing(std::string message) {
+  const uint64_t mine = ++shown_;
   popupText->text = message;
   popupText->gameObject().SetActive(true);
   co_await platform::WaitForSeconds{displayTime};
-  popupText->gameObject().SetActive(false);
+  if (mine == shown_) popupText->gameObject().SetActive(false);
 }
 
 void TextPupText::Describe(nlohmann::json& fields) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Component.h"
@@ -10,8 +11,8 @@ namespace platform {
 class Text;
 }
 
-// A short message to the player that shows for a few seconds. Every call runs a routine of its own
-// and none is cancelled, so an earlier routine may hide a later message early.
+// A short message to the player that shows for a few seconds. A new message replaces the one shown
+// and gets its own full time: an earlier message's time running out does not hide it.
 class TextPupText : public platform::Component {
  public:
   platform::Handle<platform::Text> popupText;  // its object is shown and hidden
@@ -22,4 +23,7 @@ class TextPupText : public platform::Component {
   platform::Routine Showing(std::string message);
 
   void Describe(nlohmann::json& fields) const override;
+
+ private:
+  uint64_t shown_ = 0;  // counts the messages; a routine hides only the one it showed
 };

@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
 
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
@@ -60,8 +62,10 @@ void BuildSettings(MainSceneParts& parts) {
   platform::GameObject& labelObject = kit::Place(switchObject, "Text", {0, 0}, {300, 110});
   auto& label = kit::AddText(labelObject, MuteCaption(muted), 46, kCream);
 
-  kit::AddText(kit::Place(panel, "VolumeTitle", {0, 10}, {500, 50}), "音量", 36, kCream);
   platform::GameObject& volume = kit::Place(panel, "VolumeSlider", {0, -70}, {400, 56});
+  // On the slider, so that it hides with it while the sound is muted, leaving no title over nothing.
+  kit::AddText(kit::Place(volume, "VolumeTitle", {0, 80}, {500, 50}), "音量", 36, kCream).raycastTarget =
+      false;
   kit::AddImage(volume, "ui/white", {0.1f, 0.1f, 0.1f, 0.8f});
   auto& slider = volume.AddComponent<platform::Slider>();
   slider.SetValue(muted ? 1 : DecibelsToSlider(decibels));
@@ -124,6 +128,15 @@ void BuildAudio(MainSceneParts& parts) {
   audio.clickButton = platform::Resources::LoadClip("audio/click_button");
   audio.clickCard = platform::Resources::LoadClip("audio/click_card");
   audio.deadClip = platform::Resources::LoadClip("audio/game_over");
+  // In Cue order.
+  const std::array<const char*, kCueCount> cueNames = {"chip", "money_in", "money_out", "level_won",
+                                                       "upgrade"};
+  for (size_t i = 0; i < cueNames.size(); ++i) {
+    const std::string name = cueNames[i];
+    auto& channel = parts.world->CreateObject("Cue_" + name, &root).AddComponent<platform::AudioSource>();
+    audio.cues[i] = channel.handle<platform::AudioSource>();
+    audio.cueClips[i] = platform::Resources::LoadClip("audio/" + name);
+  }
 
   BuildSettings(parts);
 }

@@ -55,10 +55,12 @@ void BuildJifen(MainSceneParts& parts) {
 // it keeps the last level's number until the next play announces one.
 void BuildScoreLabel(MainSceneParts& parts) {
   platform::GameObject& label =
-      kit::Place(*parts.canvas, "ScoreLabel", play_layout::FromCentre({480, 690}), {620, 200});
+      kit::Place(*parts.canvas, "ScoreLabel", play_layout::FromCentre({480, 738}), {620, 200});
   auto& ui = label.AddComponent<UIManager>();
-  Label(label, "Title", {0, 70}, {400, 44}, "最新得分", 32, kCream);
-  ui.scoreText = Label(label, "Score", {0, -22}, {620, 140}, "0", 120, kGold).handle<platform::Text>();
+  // High enough that a raised hand card's info box stays under the number, low enough that the
+  // title stays under the open shop.
+  Label(label, "Title", {0, 62}, {400, 44}, "最新得分", 32, kCream);
+  ui.scoreText = Label(label, "Score", {0, -24}, {620, 128}, "0", 110, kGold).handle<platform::Text>();
 }
 
 // Visible at load so the flow finds it by tag; it hides itself before its first frame. It is shown

@@ -66,10 +66,24 @@ void BuildScoring(MainSceneParts& parts) {
   platform::Button& exit = kit::AddButton(strip, "Exit", {415, -56}, {190, 92}, "设置", "ui/button_alt");
   OnDisplayClick(exit, parts.uiPanel, &UIPanel::OnClickExit, "UIPanel.OnClickExit");
 
+  panel.reachColor = kGreen;
+  panel.shortColor = kRed;
   panel.outPosition = HandPoint(kOffTable);
   panel.pokerTable = parts.pokerTable;
   panel.settleTable = parts.settleTable;
   panel.stack = parts.stack;
+}
+
+// The forecast of the selection's play: one line under the scoring display, in the gap above the
+// played row, which while shopping is the shop's title row between its title and the cash-out
+// button. Built after the shop, so that it is drawn over the shop's backdrop.
+void BuildForecast(MainSceneParts& parts) {
+  platform::GameObject& line =
+      kit::Place(*parts.canvas, "Forecast", FromCentre(kForecastCentre), kForecastSize);
+  auto& text = kit::AddText(line, "", 38, kGreen);
+  text.raycastTarget = false;
+  parts.uiPanel->forecast = text.handle<platform::Text>();
+  line.SetActive(false);
 }
 
 }  // namespace scene

@@ -65,7 +65,26 @@ void BuildCard(platform::GameObject& card, const CardLook& look) {
   poker.sellText =
       Label(prices, "SellPrice", {42, 0}, {80, kStripHeight}, 26, kCream).handle<platform::Text>();
 
+  // A dark plate under the "+N", which the card's art would otherwise swallow.
+  platform::GameObject& chipsBack = kit::Place(card, "ChipsBack", {0, 0}, {156, 80});
+  kit::AddImage(chipsBack, look.panel, kShade).raycastTarget = false;
+  poker.ChipsBack = chipsBack.handle();
   poker.chips = Label(card, "Chips", {0, 0}, {140, 70}, 50, kGold).handle<platform::Text>();
+
+  // The frame of a card that counts in a play, along the face's edges; under the back.
+  constexpr float kFrame = 12;
+  platform::GameObject& mark = kit::Place(card, "Mark", {0, 0}, kCardSize);
+  const struct {
+    platform::Vec2 at;
+    platform::Vec2 size;
+  } bars[] = {{{0, kHalfHeight - kFrame / 2}, {kCardSize.x, kFrame}},
+              {{0, -kHalfHeight + kFrame / 2}, {kCardSize.x, kFrame}},
+              {{-kCardSize.x / 2 + kFrame / 2, 0}, {kFrame, kCardSize.y}},
+              {{kCardSize.x / 2 - kFrame / 2, 0}, {kFrame, kCardSize.y}}};
+  for (const auto& bar : bars)
+    kit::AddImage(kit::Place(mark, "Bar", bar.at, bar.size), look.white, kGold).raycastTarget = false;
+  poker.Mark = mark.handle();
+  mark.SetActive(false);
 
   // Over the face and its labels while the card lies face down.
   platform::GameObject& back = kit::Place(card, "Back", {0, 0}, kCardSize);
@@ -74,10 +93,11 @@ void BuildCard(platform::GameObject& card, const CardLook& look) {
 
   // Shown while the pointer is over the card, just above it; no wider than a card and its gap, so the
   // rightmost hand card's stays on the canvas.
-  platform::GameObject& info = kit::Place(card, "Info", {0, kHalfHeight + 64}, {190, 116});
+  // The hover (Card::MouseEnter) moves it over the card's own face when a label lies above.
+  platform::GameObject& info = kit::Place(card, "Info", {0, kHalfHeight + 56}, {190, 100});
   kit::AddImage(info, look.panel, kShade).raycastTarget = false;
-  poker.Name = Label(info, "Name", {0, 24}, {180, 46}, 34, kCream).handle<platform::Text>();
-  poker.description = Label(info, "Description", {0, -26}, {180, 42}, 28, kGold).handle<platform::Text>();
+  poker.Name = Label(info, "Name", {0, 22}, {180, 44}, 34, kCream).handle<platform::Text>();
+  poker.description = Label(info, "Description", {0, -24}, {180, 40}, 28, kGold).handle<platform::Text>();
   poker.Info = info.handle();
   info.SetActive(false);
 

@@ -21,6 +21,7 @@ void BuildMainScene(platform::World& world) {
   BuildHand(parts);
   BuildScoring(parts);
   BuildShop(parts);
+  BuildForecast(parts);
   BuildScorePanel(parts);
   BuildHandTypes(parts);
   BuildLevels(parts);

@@ -61,6 +61,8 @@ void BuildPiles(MainSceneParts& parts);
 void BuildHand(MainSceneParts& parts);
 void BuildScoring(MainSceneParts& parts);
 void BuildShop(MainSceneParts& parts);
+// The scoring display's forecast line, over the shop.
+void BuildForecast(MainSceneParts& parts);
 // The score panel along the top and the latest total in the middle of the table.
 void BuildScorePanel(MainSceneParts& parts);
 void BuildHandTypes(MainSceneParts& parts);

@@ -9,6 +9,12 @@ namespace scene::look {
 platform::GameObject& SolidPanel(platform::GameObject& parent, std::string name, platform::Vec2 position,
                                  platform::Vec2 size) {
   platform::GameObject& panel = kit::Place(parent, std::move(name), position, size);
+  // An opaque plate under the picture, inside its rounded border, so that nothing beneath (the
+  // menu's big title under the help) shows through; the picture draws the panel's look over it.
+  constexpr float kInset = 40;
+  platform::GameObject& plate =
+      kit::Place(panel, "Plate", {0, 0}, {size.x - 2 * kInset, size.y - 2 * kInset});
+  kit::AddImage(plate, "ui/white", {0.11f, 0.15f, 0.19f, 1}).raycastTarget = false;
   kit::AddImage(kit::Place(panel, "Frame", {0, 0}, size), "ui/panel");
   // The picture lets a little of the table through; a second copy of it, same shape, all but hides it.
   platform::GameObject& inside = kit::Place(panel, "Inside", {0, 0}, size);

@@ -14,7 +14,8 @@ inline constexpr platform::Color kCream{0.96f, 0.93f, 0.85f, 1};
 inline constexpr platform::Color kRed{0.93f, 0.45f, 0.38f, 1};
 
 // A framed panel under `parent` at `position` (from the parent's centre), `size` wide and high. The
-// panel's own rectangle carries no picture: its frame is its first child, "Frame".
+// panel's own rectangle carries no picture: its first children are an opaque "Plate" inside the
+// border, which hides what lies beneath, and the frame, "Frame".
 platform::GameObject& SolidPanel(platform::GameObject& parent, std::string name, platform::Vec2 position,
                                  platform::Vec2 size);
 

@@ -41,6 +41,9 @@ constexpr float kOfferScale = 1.15f;
 constexpr platform::Vec2 kShopCentre{540, 1200};  // canvas point of the shop's offer
 constexpr platform::Vec2 kScoringCentre{540, 1605};
 constexpr platform::Vec2 kScoringSize{1060, 230};
+// The forecast's line: under the scoring display, between the shop's title and the cash-out button.
+constexpr platform::Vec2 kForecastCentre{515, 1430};
+constexpr platform::Vec2 kForecastSize{600, 56};
 constexpr platform::Vec2 kScorePanelCentre{540, 1822};
 constexpr platform::Vec2 kPileCentre{968, 715};
 constexpr platform::Vec2 kPileSize{124, 174};
@@ -48,6 +51,7 @@ constexpr platform::Vec2 kPileSize{124, 174};
 constexpr platform::Color kGold{0.98f, 0.84f, 0.45f, 1};
 constexpr platform::Color kCream{0.96f, 0.93f, 0.85f, 1};
 constexpr platform::Color kRed{0.93f, 0.45f, 0.38f, 1};
+constexpr platform::Color kGreen{0.55f, 0.9f, 0.5f, 1};
 constexpr platform::Color kBlue{0.55f, 0.78f, 0.98f, 1};
 constexpr platform::Color kShade{0.08f, 0.1f, 0.12f, 0.8f};
 

@@ -200,4 +200,42 @@ TEST_F(AudioTest, TheMuteToggleHidesTheVolumeSliderEveryFrameAndTheSliderSetsThe
   EXPECT_EQ(log->Count(LogLevel::Error), 0);
 }
 
+// The shown labels with text under `object`.
+void ShownTexts(const platform::GameObject& object, std::vector<std::string>& out) {
+  if (!object.activeInHierarchy()) return;
+  if (const auto* text = object.GetComponent<platform::Text>(); text && !text->text.empty())
+    out.push_back(text->text);
+  for (const auto& child : object.children()) ShownTexts(*child, out);
+}
+
+// With the sound off the volume's controls are hidden, and so is their title: no label is left
+// over an empty place.
+TEST_F(AudioTest, WithTheSoundOffTheVolumeTitleHidesWithTheSlider) {
+  auto& toggle = At<platform::Toggle>("Canvas/Settings/SoundToggle");
+  platform::GameObject& panel = *world->FindByPath("Canvas/Settings");
+  panel.SetActive(true);
+  const auto shown = [&] {
+    std::vector<std::string> texts;
+    ShownTexts(panel, texts);
+    return texts;
+  };
+  const auto has = [](const std::vector<std::string>& texts, const std::string& t) {
+    return std::find(texts.begin(), texts.end(), t) != texts.end();
+  };
+  Step();
+  EXPECT_TRUE(has(shown(), "音量"));
+  EXPECT_TRUE(has(shown(), "+"));
+
+  toggle.OnPointerClick({});  // mute
+  Step();
+  const std::vector<std::string> muted = shown();
+  EXPECT_FALSE(has(muted, "音量")) << "the volume's title stays over nothing";
+  EXPECT_FALSE(has(muted, "+"));
+  EXPECT_TRUE(has(muted, "声音：关"));
+
+  toggle.OnPointerClick({});
+  Step();
+  EXPECT_TRUE(has(shown(), "音量"));
+}
+
 }  // namespace

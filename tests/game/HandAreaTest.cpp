@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -154,28 +156,100 @@ TEST_F(HandAreaTest, ThreeDiscardsThenNone) {
   EXPECT_EQ(flow().state, State::Play) << "each discard's move hands back through Deal";
 }
 
-// Selling a selected card does not judge again: the display keeps the pair, and so does the play.
-TEST_F(HandAreaTest, SaleLeavesTheLastEvaluationOnTheDisplay) {
+// A sale judges what stays selected: of a selected 2 and king, the king counts alone; sold, the 2
+// is the high card and counts, so the display and the play both make (5 + 2) x 1 = 7, not the
+// king's leftover 5.
+TEST_F(HandAreaTest, SaleJudgesTheRemainingSelectionAgainAndThePlayScoresIt) {
+  Poker& two = Give(0, 2);
+  Poker& king = Give(1, 13);
+  Give(2, 4);
+  Tap(two);
+  Tap(king);
+  ASSERT_EQ(panel().suit->text, "单枪匹马");
+  ASSERT_FALSE(two.isEffective);
+  const int32_t money = panel().money_value;
+
+  king.OnClickSell();
+
+  EXPECT_EQ(hand().havingCount, 2);
+  EXPECT_EQ(panel().money_value, money + king.buyPrice - 1);
+  ASSERT_EQ(discardPile().qiPaiDui.size(), 1u);
+  EXPECT_EQ(discardPile().qiPaiDui[0].value, 13);
+  EXPECT_EQ(panel().suit->text, "单枪匹马");
+  EXPECT_TRUE(two.isEffective) << "the kept card was not judged again";
+  EXPECT_EQ(panel().chips_value, 5);
+  EXPECT_EQ(panel().mult_value, 1);
+  EXPECT_EQ(panel().forecast_value, 7);
+
+  flow().SwitchState(State::Play);
+  hand().OnClickPlay();
+  ASSERT_TRUE(StepUntil([&] { return flow().state == State::NextTo; }));
+  EXPECT_EQ(panel().total_value, 7);
+}
+
+// A discard takes every selected card, so nothing stays selected: the display stops showing the
+// pair that has gone.
+TEST_F(HandAreaTest, DiscardClearsTheDisplayOfTheCardsThatWent) {
   Poker& a = Give(0, 9);
   Poker& b = Give(1, 9);
   Give(2, 4);
   Tap(a);
   Tap(b);
   ASSERT_EQ(panel().suit->text, "兄弟");
-  const int32_t pairChips = panel().chips_value;
-  const int32_t pairMult = panel().mult_value;
-  const int32_t money = panel().money_value;
 
-  b.OnClickSell();
+  hand().OnClickDiscard();
 
-  EXPECT_EQ(hand().havingCount, 2);
-  EXPECT_EQ(panel().money_value, money + b.buyPrice - 1);
-  ASSERT_EQ(discardPile().qiPaiDui.size(), 1u);
-  EXPECT_EQ(discardPile().qiPaiDui[0].value, 9);
-  EXPECT_EQ(panel().suit->text, "兄弟");
-  EXPECT_TRUE(panel().suit->gameObject().activeSelf());
-  EXPECT_EQ(panel().chips_value, pairChips);
-  EXPECT_EQ(panel().mult_value, pairMult);
+  EXPECT_FALSE(panel().suit->gameObject().activeSelf());
+  EXPECT_FALSE(panel().forecast->gameObject().activeSelf());
+  EXPECT_EQ(panel().chips_value, 0);
+  EXPECT_EQ(panel().mult_value, 0);
+  StepSeconds(1.5f);
+  EXPECT_FALSE(panel().suit->gameObject().activeSelf());
 }
+
+struct SortCase {
+  const char* name;
+  bool bySeason;
+  std::vector<std::pair<int32_t, int32_t>> cards;  // (suit, value) in hand order
+  std::vector<size_t> selected;                    // indices into cards
+};
+
+void PrintTo(const SortCase& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class SortRaiseTest : public PlayTest, public testing::WithParamInterface<SortCase> {};
+
+// The raise goes with the selection through a sort: whichever slots the selected cards end in,
+// they stand raised and every other card stands on the row.
+TEST_P(SortRaiseTest, SelectedCardsStayRaised) {
+  const SortCase& c = GetParam();
+  std::vector<Poker*> given;
+  for (const auto& [suit, value] : c.cards) given.push_back(&Give(suit, value));
+  for (size_t i : c.selected) Tap(*given[i]);
+  const float row = hand().GetPositions().at(0).y;
+
+  if (c.bySeason)
+    hand().OnClickSortByColor();
+  else
+    hand().OnClickSortByNumber();
+  StepSeconds(2);
+
+  int raised = 0;
+  for (const auto& card : hand().handCards) {
+    const float expected = row + (card->isSelected ? card->moveDis : 0);
+    EXPECT_NEAR(card->rtf->anchoredPosition.y, expected, 0.01f) << "value " << card->info.value;
+    raised += card->isSelected ? 1 : 0;
+  }
+  EXPECT_EQ(raised, static_cast<int>(c.selected.size()));
+  EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sorts, SortRaiseTest,
+    testing::Values(SortCase{"LowestOfThreeByValue", false, {{0, 3}, {1, 9}, {2, 12}}, {0}},
+                    SortCase{"TwoOfFiveByValue", false, {{0, 2}, {1, 14}, {2, 7}, {3, 5}, {0, 11}}, {0, 3}},
+                    SortCase{"SpringCardBySeason", true, {{0, 8}, {3, 4}, {2, 6}, {1, 10}}, {0}}),
+    [](const testing::TestParamInfo<SortCase>& param) { return std::string(param.param.name); });
 
 }  // namespace

@@ -50,17 +50,22 @@ TEST_F(HandTypeTableTest, InfoButtonSlidesTheTableInAndBackOut) {
   EXPECT_FLOAT_EQ(table.dHeight, 1130);
 }
 
-// Each message runs its own routine: a second message replaces the text at once, and the first
-// routine still hides the label when its own time is up.
-TEST_F(HandTypeTableTest, PopupsOverlapWithoutCancelling) {
+// A message replaces the one shown and stays its own full 3.5 s: the first message's time running
+// out does not hide the second, whose own time does.
+TEST_F(HandTypeTableTest, ANewMessageShowsForItsFullTime) {
   TextPupText& popup = *hand().shoupaiText;
   popup.ShowPopup("一");
   StepSeconds(2);
   popup.ShowPopup("二");
   EXPECT_EQ(popup.popupText->text, "二");
   EXPECT_TRUE(popup.popupText->gameObject().activeSelf());
-  StepSeconds(1.6f);
-  EXPECT_FALSE(popup.popupText->gameObject().activeSelf()) << "the first routine hid the second message";
+  StepSeconds(1.6f);  // past the first message's time
+  EXPECT_TRUE(popup.popupText->gameObject().activeSelf()) << "the first message's time hid the second";
+  EXPECT_EQ(popup.popupText->text, "二");
+  StepSeconds(1.8f);  // 3.4 s into the second
+  EXPECT_TRUE(popup.popupText->gameObject().activeSelf());
+  StepSeconds(0.2f);  // 3.6 s
+  EXPECT_FALSE(popup.popupText->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <numeric>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "PlayFixture.h"
+#include "levels/Jifen.h"
 #include "platform/ui/Widgets.h"
 
 namespace {
@@ -129,6 +134,111 @@ TEST_F(ScoringSequenceTest, TimingOfAPlayWithThreeCountingCards) {
   EXPECT_GE(discardAt - counted.back(), 0.6 - 1e-4) << "0.5 s after the last card, then 0.1 s";
   EXPECT_LE(discardAt - counted.back(), 0.6 + 2 * frame + 1e-4);
   EXPECT_EQ(panel().total_value, (20 + 3 * 8) * 3);
+}
+
+// A hand dealt to weigh many kinds of plays: values spread wide, all one value, or a run, in one
+// season or in any, at levels 1 to 3 (a level brings more chips).
+std::vector<PokerInfo> RandomHand(std::mt19937& random) {
+  const auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(random); };
+  const int n = pick(1, 6);
+  const int mode = pick(0, 3);
+  const bool oneSeason = pick(0, 2) == 0;
+  const int season = pick(0, 3);
+  const int low = pick(2, 14 - (mode == 2 ? n - 1 : 0));
+  std::vector<PokerInfo> hand;
+  for (int i = 0; i < n; ++i) {
+    PokerInfo info;
+    info.suit = oneSeason ? season : pick(0, 3);
+    if (mode == 0) info.value = pick(2, 14);
+    if (mode == 1) info.value = low;
+    if (mode == 2) info.value = low + i;
+    if (mode == 3) info.value = std::min(14, low + pick(0, 2));  // pairs and threes come often
+    info.level = pick(1, 3);
+    info.buyPrice = 1;
+    hand.push_back(info);
+  }
+  std::shuffle(hand.begin(), hand.end(), random);
+  return hand;
+}
+
+// The forecast shown for a selection is what playing it scores, to the point. Seeded random hands
+// go through the real taps, the real play and the whole scoring sequence: first a random part of
+// the hand, then the rest. Every hand type comes up.
+TEST_F(ScoringSequenceTest, TheForecastIsWhatTheScoringSequenceScores) {
+  std::mt19937 random(2027);
+  std::set<Suit> seen;
+  for (int round = 0; round < 200; ++round) {
+    for (const PokerInfo& info : RandomHand(random)) Give(info.suit, info.value, info.level);
+    bool first = true;
+    while (!hand().handCards.empty()) {
+      // The first play takes a random part of the hand, five cards half the time when there are
+      // five (the five-card types need them all); the second takes the rest.
+      std::vector<platform::Handle<Poker>> cards = hand().handCards;
+      size_t take = cards.size();
+      if (first) {
+        take = std::uniform_int_distribution<size_t>(1, cards.size())(random);
+        if (cards.size() >= 5 && random() % 2 == 0) take = 5;
+        std::shuffle(cards.begin(), cards.end(), random);
+      }
+      for (size_t i = 0; i < take; ++i) Tap(*cards[i]);
+      first = false;
+      const Play predicted = hand().PredictPlay();
+      seen.insert(predicted.suit);
+      const int32_t shown = panel().forecast_value;
+      ASSERT_TRUE(panel().forecast->gameObject().activeSelf()) << "round " << round;
+      ASSERT_NE(panel().forecast->text.find(std::to_string(shown)), std::string::npos)
+          << panel().forecast->text;
+      ASSERT_EQ(shown, predicted.points);
+
+      const int32_t before = panel().total_value;
+      hand().OnClickPlay();
+      ASSERT_TRUE(StepUntil([&] { return flow().state == State::NextTo; })) << "round " << round;
+      ASSERT_EQ(panel().total_value - before, shown)
+          << "round " << round << ", " << SuitName(predicted.suit) << ": the forecast and the play differ";
+      // The level is not judged: the next play of the same test follows at once.
+      flow().SwitchState(State::Play);
+      Step();
+      EXPECT_FALSE(panel().forecast->gameObject().activeSelf()) << "nothing is selected after a play";
+    }
+    hand().ClearDiscard();
+  }
+  std::string missing;
+  for (int k = 0; k < kSuitCount; ++k)
+    if (static_cast<Suit>(k) != Suit::None && !seen.contains(static_cast<Suit>(k)))
+      missing += " " + std::string(SuitName(static_cast<Suit>(k)));
+  EXPECT_TRUE(missing.empty()) << "never forecast and played:" << missing;
+  EXPECT_EQ(UnexpectedErrors(), 0) << Dump();
+}
+
+// The forecast says whether the play reaches the level's target, in words and in colour: at the
+// target it does, one below it does not.
+TEST_F(ScoringSequenceTest, TheForecastSaysWhetherThePlayReachesTheTarget) {
+  struct Case {
+    int32_t target;
+    int32_t totalBefore;
+    const char* text;
+    bool reaches;
+  };
+  // A 7 alone: (5 + 7) x 1 = 12.
+  const std::vector<Case> cases = {
+      {12, 0, "预计得分 12 · 达到目标", true}, {13, 0, "预计得分 12 · 还差 1 分", false},
+      {1, 0, "预计得分 12 · 达到目标", true},  {300, 0, "预计得分 12 · 还差 288 分", false},
+      {20, 8, "预计得分 12 · 达到目标", true},
+  };
+  Poker& card = Give(0, 7);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    panel().jifenPanel->TargetScore = c.target;
+    panel().total_value = c.totalBefore;
+    Tap(card);
+    EXPECT_TRUE(panel().forecast->gameObject().activeSelf());
+    EXPECT_EQ(panel().forecast->text, c.text);
+    EXPECT_EQ(panel().forecast->color, c.reaches ? panel().reachColor : panel().shortColor);
+    Tap(card);
+    EXPECT_FALSE(panel().forecast->gameObject().activeSelf());
+    EXPECT_EQ(panel().forecast_value, 0);
+  }
+  EXPECT_NE(panel().reachColor, panel().shortColor);
 }
 
 }  // namespace

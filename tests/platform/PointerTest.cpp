@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/core/World.h"
 #include "platform/ui/DrawList.h"
 #include "platform/ui/Pointer.h"
@@ -82,6 +84,32 @@ TEST_F(PointerTest, ScaleAndRotationMoveTheHitArea) {
   card.rect().rotation = 90;  // now tall and thin
   EXPECT_EQ(pointer.HitTest({500, 590}), &card);
   EXPECT_EQ(pointer.HitTest({590, 500}), nullptr);
+}
+
+// The upright box around a rectangle follows its scale, its turn and its parent; boxes that only
+// touch do not overlap.
+TEST_F(PointerTest, CanvasBoundsHoldTheTurnedRectangleAndOverlapNeedsArea) {
+  GameObject& card = Card("card", 500);  // 100 x 100 about (500, 500)
+  const auto near = [](platform::CanvasBox b, platform::CanvasBox e) {
+    EXPECT_NEAR(b.left, e.left, 1e-3f);
+    EXPECT_NEAR(b.bottom, e.bottom, 1e-3f);
+    EXPECT_NEAR(b.right, e.right, 1e-3f);
+    EXPECT_NEAR(b.top, e.top, 1e-3f);
+  };
+  near(card.rect().CanvasBounds(), {450, 450, 550, 550});
+  GameObject& label = *card.children().front();  // 40 x 40 in the card's middle
+  card.rect().localScale = {2, 2, 1};
+  near(label.rect().CanvasBounds(), {460, 460, 540, 540});
+  card.rect().localScale = {1, 1, 1};
+  card.rect().rotation = 45;  // the square's corners now reach 50 * sqrt 2 out
+  const float reach = 50 * std::sqrt(2.0f);
+  near(card.rect().CanvasBounds(), {500 - reach, 500 - reach, 500 + reach, 500 + reach});
+
+  const platform::CanvasBox a{0, 0, 10, 10};
+  EXPECT_TRUE(a.Overlaps({9, 9, 20, 20}));
+  EXPECT_FALSE(a.Overlaps({10, 0, 20, 10})) << "touching edges";
+  EXPECT_FALSE(a.Overlaps({0, 11, 10, 20}));
+  EXPECT_TRUE(a.Overlaps({2, 2, 3, 3})) << "inside";
 }
 
 TEST_F(PointerTest, ButtonsCallTheirNamedListenersOnlyWhenInteractable) {

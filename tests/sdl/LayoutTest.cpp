@@ -42,6 +42,7 @@ const std::map<std::string, std::string> kLongest = {
     {"Canvas/Scoring/Mult", "999"},
     {"Canvas/Scoring/Total", "999999"},
     {"Canvas/Scoring/Money", "$999999/20"},
+    {"Canvas/Forecast", "预计得分 999999 · 还差 999999 分"},
     {"Canvas/Paidui/Count", "52/52"},
     {"Canvas/HandBack/PokerCount", "6/6"},
     {"Canvas/HandBar/PlayTimes", "出牌次数 4"},
@@ -64,7 +65,7 @@ const std::map<std::string, std::string> kLongest = {
     {"Card/LevelBadge/Level", "99"},
     {"Card/Prices/BuyPrice", "$99"},
     {"Card/Prices/SellPrice", "$99"},
-    {"Card/Chips", "999"},
+    {"Card/Chips", "+999"},
     {"Card/Info/Name", "冬猪"},
     {"Card/Info/Description", "加999积分"},
 };
@@ -86,16 +87,8 @@ struct Box {
 };
 
 Box CanvasBox(const GameObject& o) {
-  Vec2 c[4];
-  o.rect().CanvasCorners(c);
-  Box b{c[0].x, c[0].y, c[0].x, c[0].y};
-  for (const Vec2& p : c) {
-    b.x0 = std::min(b.x0, p.x);
-    b.y0 = std::min(b.y0, p.y);
-    b.x1 = std::max(b.x1, p.x);
-    b.y1 = std::max(b.y1, p.y);
-  }
-  return b;
+  const platform::CanvasBox b = o.rect().CanvasBounds();
+  return {b.left, b.bottom, b.right, b.top};
 }
 
 // The Main scene as it loads, measured with the font the window draws with.

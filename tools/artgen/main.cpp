@@ -103,6 +103,11 @@ int main(int argc, char** argv) {
   out.Wav("audio/click_button.wav", artgen::ButtonClick());
   out.Wav("audio/click_card.wav", artgen::CardClick());
   out.Wav("audio/game_over.wav", artgen::GameOverPhrase());
+  out.Wav("audio/chip.wav", artgen::ChipStep());
+  out.Wav("audio/money_in.wav", artgen::MoneyGained());
+  out.Wav("audio/money_out.wav", artgen::MoneySpent());
+  out.Wav("audio/level_won.wav", artgen::LevelWon());
+  out.Wav("audio/upgrade.wav", artgen::Upgrade());
   out.Wav("audio/bgm.wav", artgen::BackgroundMusic());
 
   std::cout << out.written() << " files written to " << argv[1] << '\n';

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 #include "synth.h"
@@ -32,7 +33,50 @@ std::vector<float> BellTone(float frequency, float seconds, float decay, float d
   return out;
 }
 
+struct BellNote {
+  float start;
+  int midi;
+  float length;
+};
+
+// Bell notes laid one after another into `seconds` of sound, faded and brought to `peak`.
+std::vector<float> Phrase(float seconds, std::initializer_list<BellNote> notes, float peak) {
+  std::vector<float> out(static_cast<std::size_t>(Samples(seconds)));
+  for (const BellNote& note : notes) {
+    const auto tone = BellTone(NoteFrequency(note.midi), note.length, note.length * 0.35f, 0.0f);
+    AddWrapped(out, tone, static_cast<std::size_t>(Samples(note.start)), 1.0f);
+  }
+  FadeEdges(out, 0.004f);
+  Normalise(out, peak);
+  return out;
+}
+
 }  // namespace
+
+std::vector<float> ChipStep() {
+  // One high, short bell: it comes once for each counting card, so it must not tire.
+  return Phrase(0.16f, {{0.0f, 88, 0.16f}}, 0.4f);
+}
+
+std::vector<float> MoneyGained() {
+  // Two notes up a fourth, quick: coins landing.
+  return Phrase(0.3f, {{0.0f, 86, 0.14f}, {0.07f, 91, 0.23f}}, 0.45f);
+}
+
+std::vector<float> MoneySpent() {
+  // The same two notes turned down, lower and softer: coins leaving.
+  return Phrase(0.26f, {{0.0f, 84, 0.12f}, {0.07f, 79, 0.19f}}, 0.35f);
+}
+
+std::vector<float> LevelWon() {
+  // Up the major triad to the octave, the last note held.
+  return Phrase(0.95f, {{0.0f, 72, 0.3f}, {0.1f, 76, 0.3f}, {0.2f, 79, 0.3f}, {0.32f, 84, 0.63f}}, 0.55f);
+}
+
+std::vector<float> Upgrade() {
+  // A quick run up the pentatonic: something grew.
+  return Phrase(0.5f, {{0.0f, 79, 0.2f}, {0.06f, 81, 0.2f}, {0.12f, 84, 0.2f}, {0.18f, 88, 0.32f}}, 0.45f);
+}
 
 std::vector<float> ButtonClick() {
   std::vector<float> out(static_cast<std::size_t>(Samples(0.06f)));

@@ -51,12 +51,31 @@ class Tour : private automation::Commands {
     Press("MenuCanvas.OnClickStart");
     Seconds(2);
     Shot("shop");
+    {
+      // The info box of the offer's middle card, which finds the title row taken and sits on the
+      // card's own face.
+      const std::string middle = Fields(Tree(), "Shangdian")["shangdianCards"][1]["path"];
+      Do({{"cmd", "enter"}, {"path", middle}});
+      Frames(2);
+      Shot("info-box");
+      Do({{"cmd", "leave"}, {"path", middle}});
+      Frames(2);
+    }
     Press("Shangdian.OnClickEndBuy");  // with an empty hand: the shop says why it stays open
     Frames(10);
     Shot("popup");
     Seconds(3.6);  // the message's time
     BuyUpTo(3);
     Seconds(1);
+    {
+      // A hand card selected while shopping: its forecast over the shop's title row.
+      const std::string first = Hand(Tree()).front().path;
+      Tap(first);
+      Frames(5);
+      Shot("shop-selection");
+      Tap(first);
+      Frames(2);
+    }
     Press("Shangdian.OnClickEndBuy");
     Seconds(1);
     const auto hand = Hand(Tree());
@@ -64,8 +83,15 @@ class Tour : private automation::Commands {
     Select(hand, best);
     Frames(5);
     Shot("hand");
+    // The rest of the hand joins the play without counting, so the scoring shows it dimmed.
+    for (size_t i = 0; i < hand.size(); ++i)
+      if (!best.Has(i)) Tap(hand[i].path);
+    Frames(2);
+    const int32_t baseChips = Fields(Tree(), "UIPanel")["chips_value"];
     Press("PokerTable.OnClickPlay");
-    Seconds(1.7);  // the counting cards lifted, the first of them scored
+    // The counting cards lifted and framed, the first of them scored and showing its "+N".
+    for (int wait = 0; wait < 200 && Fields(Tree(), "UIPanel")["chips_value"] == baseChips; ++wait) Frames(2);
+    Frames(6);
     Shot("scoring");
     Seconds(8);
     Shot("upgrade");
@@ -90,6 +116,11 @@ class Tour : private automation::Commands {
     Press("UIPanel.OnClickExit");
     Frames(2);
     Shot("settings");
+    Tap("Canvas/Settings/SoundToggle");  // the sound off: the volume and its title go together
+    Frames(2);
+    Shot("settings-muted");
+    Tap("Canvas/Settings/SoundToggle");
+    Frames(2);
     Press("SettingsPanel.OnClickClose");
     Frames(2);
 
@@ -175,6 +206,10 @@ class Tour : private automation::Commands {
       const auto [best, least] = Plays(hand);
       const Play& play = least.points < target ? least : best;
       Select(hand, play);
+      if (play.points < target) {
+        Frames(5);
+        Shot("forecast-short");  // the forecast of a play that will not reach the target
+      }
       Press("PokerTable.OnClickPlay");
       Seconds(10);
       if (play.points < target) return;

@@ -21,6 +21,18 @@ struct Vec3 {
   friend bool operator==(Vec3, Vec3) = default;
 };
 
+// An upright rectangle in canvas units, y up: what a turned or scaled rectangle covers at most.
+struct CanvasBox {
+  float left = 0;
+  float bottom = 0;
+  float right = 0;
+  float top = 0;
+  // Whether the two share any area; touching edges do not.
+  bool Overlaps(const CanvasBox& o) const {
+    return left < o.right && o.left < right && bottom < o.top && o.bottom < top;
+  }
+};
+
 struct Color {
   float r = 1;
   float g = 1;

@@ -1,5 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/GameObject.h"
@@ -29,6 +30,19 @@ void RectTransform::CanvasCorners(Vec2 out[4]) const {
   out[1] = m.Apply({x1, y0});
   out[2] = m.Apply({x1, y1});
   out[3] = m.Apply({x0, y1});
+}
+
+CanvasBox RectTransform::CanvasBounds() const {
+  Vec2 c[4];
+  CanvasCorners(c);
+  CanvasBox b{c[0].x, c[0].y, c[0].x, c[0].y};
+  for (const Vec2& p : c) {
+    b.left = std::min(b.left, p.x);
+    b.right = std::max(b.right, p.x);
+    b.bottom = std::min(b.bottom, p.y);
+    b.top = std::max(b.top, p.y);
+  }
+  return b;
 }
 
 bool RectTransform::Contains(Vec2 canvasPoint) const {

@@ -25,6 +25,8 @@ class RectTransform final : public Component {
   Affine LocalToCanvas(const Affine& parentToCanvas) const;
   // The canvas-space corners: bottom-left, bottom-right, top-right, top-left.
   void CanvasCorners(Vec2 out[4]) const;
+  // The upright canvas box around the four corners.
+  CanvasBox CanvasBounds() const;
   // Whether a canvas-space point falls inside the rectangle.
   bool Contains(Vec2 canvasPoint) const;
 
