@@ -1,11 +1,5 @@
 #include "records/LeaderboardFile.h"
 
-#include <fcntl.h>
-#include <stdio.h>
-
-#include <cerrno>
-#include <cstring>
-
 #include "platform/util/Files.h"
 #include "platform/util/JsonInts.h"
 #include "platform/util/Log.h"
@@ -40,15 +34,5 @@ bool LeaderboardFile::Write(const std::string& path, const std::vector<int32_t>&
 }
 
 std::string LeaderboardFile::MoveAside(const std::string& path, std::string* error) {
-  // RENAME_NOREPLACE makes "is the name free" and "take it" one step, so nothing kept earlier is lost.
-  for (int n = 1; n <= 1000; ++n) {
-    const std::string target = path + ".damaged-" + std::to_string(n);
-    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
-    if (errno != EEXIST) {
-      if (error) *error = path + ": " + std::strerror(errno);
-      return {};
-    }
-  }
-  if (error) *error = path + ": 备份名称已用完";
-  return {};
+  return platform::Files::MoveAside(path, error);
 }

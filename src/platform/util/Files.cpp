@@ -1,6 +1,7 @@
 #include "platform/util/Files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -154,6 +155,21 @@ bool Files::WriteAllText(const std::filesystem::path& file, std::string_view tex
     ::close(dfd);
   }
   return true;
+}
+
+std::string Files::MoveAside(const std::filesystem::path& file, std::string* error) {
+  // RENAME_NOREPLACE makes "is the name free" and "take it" one step, so nothing kept earlier is lost.
+  const std::string path = file.string();
+  for (int n = 1; n <= 1000; ++n) {
+    const std::string target = path + ".damaged-" + std::to_string(n);
+    if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
+    if (errno != EEXIST) {
+      if (error) *error = path + ": " + std::strerror(errno);
+      return {};
+    }
+  }
+  if (error) *error = path + ": 备份名称已用完";
+  return {};
 }
 
 }  // namespace platform

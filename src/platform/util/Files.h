@@ -26,6 +26,10 @@ class Files {
   // the old file is untouched, no temporary file is left, and `error` says why.
   static bool WriteAllText(const std::filesystem::path& file, std::string_view text,
                            std::string* error = nullptr);
+  // Renames `file` to "<file>.damaged-N" for the smallest N whose name is free, never replacing
+  // a file, so a damaged file's text is kept; the new name, or empty when the rename failed (and
+  // `error` says why).
+  static std::string MoveAside(const std::filesystem::path& file, std::string* error = nullptr);
 
   // For tests: a disk with `bytesFree` bytes left for what WriteAllText writes. A write that
   // crosses the mark is cut short there and the next one fails with ENOSPC, as the kernel does;
