@@ -22,6 +22,7 @@ void BuildMainScene(platform::World& world) {
   BuildScoring(parts);
   BuildShop(parts);
   BuildScorePanel(parts);
+  BuildGuide(parts);
   BuildHandTypes(parts);
   BuildLevels(parts);
   BuildPayout(parts);
