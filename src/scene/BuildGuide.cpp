@@ -13,9 +13,10 @@ using namespace play_layout;
 namespace {
 
 constexpr platform::Vec2 kBoxSize{840, 170};
-// In the shop the box lies over the latest total, which reads 0 until the first play, and its mark
-// between the shop's two buttons or under the end of buying; in play it lies in the gap between the
-// latest total and the empty played row. Both keep left of the draw pile.
+// Before the first buy the box lies in the empty hand, right of its count; once the hand holds a
+// card, over the latest total, which reads 0 until the first play, and hides it. In play it lies
+// in the gap between the latest total and the empty played row. It keeps off the draw pile.
+constexpr platform::Vec2 kEmptyHandBox{575, 315};
 constexpr platform::Vec2 kShopBox{455, 695};
 constexpr platform::Vec2 kPlayBox{455, 945};
 
@@ -38,7 +39,8 @@ void BuildGuide(MainSceneParts& parts) {
   guide.hand = parts.pokerTable;
 
   platform::GameObject& box = kit::Place(root, "Box", FromCentre(kShopBox), kBoxSize);
-  kit::AddImage(box, "ui/white", kShade).raycastTarget = false;
+  kit::AddImage(box, "ui/white", {0.08f, 0.1f, 0.12f, 1}).raycastTarget = false;
+  kit::AddImage(kit::Place(box, "Edge", {0, 0}, kBoxSize), "ui/panel").raycastTarget = false;
   guide.box = box.rect().handle<platform::RectTransform>();
   guide.hint = Line(box, "Hint", {-90, 35}, "", 40, kGold).handle<platform::Text>();
   guide.onePlay = Line(box, "OnePlay", {-90, -38}, texts::kGuideOnePlay, 32, kCream).handle<platform::Text>();
@@ -49,11 +51,11 @@ void BuildGuide(MainSceneParts& parts) {
 
   platform::GameObject& mark = kit::Place(root, "Mark", FromCentre({540, 805}), {60, 60});
   guide.mark = mark.rect().handle<platform::RectTransform>();
-  guide.markText = kit::AddText(mark, "▲", 44, kGold).handle<platform::Text>();
+  guide.markText = kit::AddText(mark, "▲", 48, kGold).handle<platform::Text>();
   guide.markText->raycastTarget = false;
 
   using Place = FirstGameGuide::Place;
-  guide.places = {Place{FromCentre(kShopBox), FromCentre({540, 805}), true},
+  guide.places = {Place{FromCentre(kEmptyHandBox), FromCentre({540, 805}), true},
                   Place{FromCentre(kShopBox), FromCentre({790, 805}), true},
                   Place{FromCentre(kPlayBox), FromCentre({540, 835}), false},
                   Place{FromCentre(kPlayBox), FromCentre({150, 228}), false}};

@@ -28,7 +28,7 @@ void BuildMenu(MainSceneParts& parts) {
       kit::Place(menuObject, "Background", {0, 0}, {platform::Canvas::kWidth, platform::Canvas::kHeight});
   menu.background = kit::AddImage(background, "ui/table", {0.55f, 0.62f, 0.6f, 1}).handle<platform::Image>();
 
-  platform::GameObject& frame = kit::Place(menuObject, "Frame", {0, 80}, {860, 1320});
+  platform::GameObject& frame = kit::Place(menuObject, "Frame", {0, 30}, {860, 1340});
   kit::AddImage(frame, "ui/panel", {1, 1, 1, 0.9f});
 
   platform::GameObject& title = kit::Place(menuObject, "Title", {0, 540}, {800, 220});

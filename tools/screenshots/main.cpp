@@ -42,6 +42,11 @@ class Tour : private automation::Commands {
   void Run() {
     Frames(5);
     Shot("menu");
+    Press("Rank.OpenFromMenu");
+    Frames(3);
+    Shot("menu-leaderboard");
+    Press("Rank.ClikBack");
+    Frames(2);
     Press("MenuCanvas.OnClickHelp");
     Seconds(1);
     Shot("help");
@@ -50,15 +55,17 @@ class Tour : private automation::Commands {
 
     Press("MenuCanvas.OnClickStart");
     Seconds(2);
-    Shot("shop");
+    Shot("shop");  // a fresh data folder: the first game's guide points at the offer
     Press("Shangdian.OnClickEndBuy");  // with an empty hand: the shop says why it stays open
     Frames(10);
     Shot("popup");
     Seconds(3.6);  // the message's time
     BuyUpTo(3);
     Seconds(1);
+    Shot("guide-end-shopping");
     Press("Shangdian.OnClickEndBuy");
     Seconds(1);
+    Shot("guide-select");
     const auto hand = Hand(Tree());
     const Play best = Plays(hand).first;
     Select(hand, best);
@@ -90,6 +97,11 @@ class Tour : private automation::Commands {
     Press("UIPanel.OnClickExit");
     Frames(2);
     Shot("settings");
+    Press("SettingsPanel.OnClickBackToMenu");
+    Frames(2);
+    Shot("back-to-menu");
+    Press("SettingsPanel.OnClickCancelBack");
+    Frames(2);
     Press("SettingsPanel.OnClickClose");
     Frames(2);
 
