@@ -10,6 +10,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "play/PokerTable.h"
+#include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
 #include "presentation/GuideAndMenuTexts.h"
 #include "records/PlayerSettings.h"
@@ -54,7 +55,9 @@ void FirstGameGuide::Update(float /*deltaTime*/) {
   s.menuShown = menu && menu->activeInHierarchy();
   s.shopOpen = shop && shop->gameObject().activeInHierarchy();
   const FlowManager* flow = FlowManager::Instance().get();
-  s.playing = flow && flow->state == State::Play;
+  // The state stays Play while a pressed play flies to the table: not at rest, it is no longer
+  // waited for.
+  s.playing = flow && flow->state == State::Play && AtRest();
   if (hand) {
     s.handCards = static_cast<int32_t>(hand->handCards.size());
     for (const auto& card : hand->handCards) s.selectedCards += card && card->isSelected;

@@ -28,7 +28,7 @@ class FirstGameGuide : public platform::Component {
   struct Situation {
     bool menuShown = false;
     bool shopOpen = false;
-    bool playing = false;  // the flow waits for the level's play
+    bool playing = false;  // the flow waits for the level's play, and the game is at rest
     int32_t handCards = 0;
     int32_t selectedCards = 0;
   };
