@@ -72,6 +72,19 @@ void SettingsPanel::OnClickConfirmBack() {
     store->OnGameOverEvent();
   }
   gameObject().SetActive(false);
-  world().LoadScene(world().activeSceneName());
+  platform::World& w = world();
+  w.LoadScene(w.activeSceneName());
   FlowManager::Instance()->SwitchState(State::None);
+  // The reload waits for the end of the frame, and a request recorded before it (a won level's
+  // delayed upgrade, the next step after a movement) would then run in the new scene, over the
+  // menu: the flow is set to None again once the new scene is loaded.
+  static constexpr char kAfterReload = 0;
+  const platform::Handle<FlowManager> flow = FlowManager::Instance();
+  w.sceneLoaded.Subscribe(
+      {flow.get(), &kAfterReload},
+      [&w, flow](const platform::SceneInfo&, platform::LoadSceneMode) {
+        flow->state = State::None;
+        w.sceneLoaded.Unsubscribe({flow.get(), &kAfterReload});
+      },
+      flow.life());
 }

@@ -15,6 +15,7 @@
 #include "game/levels/LevelsFixture.h"
 #include "levels/JiesuanLoss.h"
 #include "levels/Jifen.h"
+#include "levels/PaiShengji.h"
 #include "levels/RunSummary.h"
 #include "levels/Shangdian.h"
 #include "platform/ui/Pointer.h"
@@ -22,6 +23,7 @@
 #include "platform/util/JsonInts.h"
 #include "play/PokerTable.h"
 #include "play/UIPanel.h"
+#include "presentation/AtRest.h"
 #include "presentation/Tools.h"
 #include "scene/Scenes.h"
 
@@ -292,6 +294,42 @@ TEST_F(RestartTest, TheLostGameSumsUpTheLevelReachedTheTotalAndTheBestPlay) {
   EXPECT_EQ(summary.bestPoints, best);
   EXPECT_FALSE(summary.bestHand.empty());
   EXPECT_EQ(summary.bestText->text, "最佳一手：" + summary.bestHand + " " + std::to_string(best) + " 分");
+}
+
+}  // namespace
+
+namespace {
+
+// Between a won level's judgement and its upgrade panel the game is at rest, with the panel's
+// request a second away: leaving then must not deal the upgrade over the new scene's menu.
+TEST_F(RestartTest, BackToTheMenuJustAfterAWonLevelLeavesNoStepOfItBehind) {
+  // Confirmed at each frame of that second, so that one confirmation lands just before the frame the
+  // panel's request is made; once the panel slides in, the game is busy and the second is over.
+  bool secondOver = false;
+  for (int wait = 0; wait <= 90 && !secondOver; ++wait) {
+    SCOPED_TRACE("confirmed " + std::to_string(wait) + " frames after the judgement");
+    StartGame();
+    Shangdian& shop = *Flow().shangdian;
+    shop.shangdianCards.front()->OnClickBuy();
+    Until([&] { return Idle(); }, "the purchase");
+    Press("Shangdian.OnClickEndBuy");
+    Until([&] { return Flow().state == State::Play && Idle(); }, "play");
+    platform::PointerInput::SendClick(Flow().cardTable->handCards.front()->gameObject(), {});
+    Press("PokerTable.OnClickPlay");
+    Until([&] { return Flow().jifenPanel->HurdleIndex == 2; }, "the won level");
+    Press("UIPanel.OnClickExit");
+    Press("SettingsPanel.OnClickBackToMenu");
+    Step(wait);
+    secondOver = !AtRest();
+    if (secondOver) break;
+    Press("SettingsPanel.OnClickConfirmBack");
+    Step(120);  // past the upgrade panel's second
+    ASSERT_EQ(Flow().state, State::None);
+    ASSERT_TRUE(Flow().menuCanvas->gameObject().activeSelf());
+    ASSERT_TRUE(Flow().paishengjiPanel->shengjiCards.empty()) << "no upgrade dealt";
+    ASSERT_EQ(UnexpectedErrors(), 0);
+  }
+  EXPECT_TRUE(secondOver) << "the upgrade panel came within the frames tried";
 }
 
 }  // namespace
