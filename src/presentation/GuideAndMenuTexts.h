@@ -13,7 +13,11 @@ inline constexpr const char* kGuideSkip = "跳过引导";
 
 inline constexpr const char* kBackToMenu = "回到主菜单";
 inline constexpr const char* kBackToMenuQuestion = "确定要回到主菜单吗？";
-inline constexpr const char* kBackToMenuNote = "本局积分将记入排行榜";
+// The question's second line: "本关积分 52 将记入排行榜", or with nothing scored in the level yet the
+// line that nothing will be.
+inline constexpr const char* kBackToMenuNoteBefore = "本关积分 ";
+inline constexpr const char* kBackToMenuNoteAfter = " 将记入排行榜";
+inline constexpr const char* kBackToMenuNoteNothing = "本关尚无积分，不记入排行榜";
 inline constexpr const char* kConfirm = "确定";
 inline constexpr const char* kCancel = "取消";
 

@@ -43,7 +43,8 @@ void BuildBackToMenuConfirmation(platform::GameObject& panel,
                                  const platform::Handle<SettingsPanel>& settings) {
   platform::GameObject& confirm = look::SolidPanel(panel, "BackToMenuConfirm", {0, 0}, {820, 880});
   kit::AddText(kit::Place(confirm, "Question", {0, 150}, {740, 100}), texts::kBackToMenuQuestion, 56, kCream);
-  kit::AddText(kit::Place(confirm, "Note", {0, 50}, {740, 60}), texts::kBackToMenuNote, 38, kCream);
+  settings->confirmNote =
+      kit::AddText(kit::Place(confirm, "Note", {0, 50}, {740, 60}), "", 38, kCream).handle<platform::Text>();
   platform::Button& yes = kit::AddButton(confirm, "Queding", {-190, -120}, {300, 130}, texts::kConfirm);
   platform::OnClick(yes, settings, &SettingsPanel::OnClickConfirmBack, "SettingsPanel.OnClickConfirmBack");
   LockControl<&SettingsPanel::CanAnswer>(yes, settings);

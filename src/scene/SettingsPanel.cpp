@@ -1,5 +1,7 @@
 #include "scene/SettingsPanel.h"
 
+#include <string>
+
 #include "flow/FlowManager.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
@@ -7,6 +9,7 @@
 #include "play/UIPanel.h"
 #include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
+#include "presentation/GuideAndMenuTexts.h"
 #include "records/GameManager.h"
 
 void SettingsPanel::OnEnable() {
@@ -48,7 +51,21 @@ void SettingsPanel::OnClickLouder() {
   PlayButtonClick();
 }
 
+namespace {
+
+// The level's total that giving up the run stores; 0 stores nothing.
+int32_t TotalToStore() {
+  const UIPanel* scoring = UIPanel::Instance().get();
+  return scoring ? scoring->total_value : 0;
+}
+
+}  // namespace
+
 void SettingsPanel::OnClickBackToMenu() {
+  const int32_t total = TotalToStore();
+  confirmNote->text = total > 0
+                          ? texts::kBackToMenuNoteBefore + std::to_string(total) + texts::kBackToMenuNoteAfter
+                          : std::string(texts::kBackToMenuNoteNothing);
   confirm->SetActive(true);
   PlayButtonClick();
 }
@@ -66,9 +83,8 @@ void SettingsPanel::OnClickConfirmBack() {
   if (!CanAnswer()) return;
   PlayButtonClick();
   GameManager* store = GameManager::instance.get();
-  const UIPanel* scoring = UIPanel::Instance().get();
-  if (store && scoring && scoring->total_value > 0) {
-    store->score = scoring->total_value;
+  if (const int32_t total = TotalToStore(); store && total > 0) {
+    store->score = total;
     store->OnGameOverEvent();
   }
   gameObject().SetActive(false);

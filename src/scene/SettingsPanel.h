@@ -7,6 +7,7 @@
 namespace platform {
 class GameObject;
 class Slider;
+class Text;
 class Toggle;
 }  // namespace platform
 
@@ -23,13 +24,14 @@ class SettingsPanel : public platform::Component {
   platform::Handle<platform::GameObject> menu;        // the start screen: shown means no run
   platform::Handle<platform::GameObject> backToMenu;  // the button, shown only during a run
   platform::Handle<platform::GameObject> confirm;     // asks before the run is given up
+  platform::Handle<platform::Text> confirmNote;       // says what the leaderboard will keep
   PlayerSettings::Sound saved;                        // the sound as the file last had it
 
   void OnClickOpen();
   void OnClickClose();
   void OnClickQuieter();
   void OnClickLouder();
-  // Asks whether to give up the run.
+  // Asks whether to give up the run, saying what the leaderboard will keep of it.
   void OnClickBackToMenu();
   void OnClickCancelBack();
   // Whether the confirmation's answers act: it is shown and the game at rest (a reload during a

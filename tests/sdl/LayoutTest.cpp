@@ -58,6 +58,7 @@ const std::map<std::string, std::string> kLongest = {
     {"Canvas/JiesuanLoss/LossNowjifen", "当前积分:999999"},
     {"Canvas/JiesuanLoss/SummaryLevel", "到达第 9999 关 · 积分 999999"},
     {"Canvas/JiesuanLoss/SummaryBest", "最佳一手：整个季节联合作战 999999 分"},
+    {"Canvas/Settings/BackToMenuConfirm/Note", "本关积分 999999 将记入排行榜"},
     {"Canvas/FirstGameGuide/Box/Hint", "点手里的牌选中它们，凑成一手牌型"},
     {"Canvas/UIPayout/TimesPanel/Money", "$$$$"},
     {"Canvas/UIPayout/TimesPanel/Cashout/Text", "提现:$9999"},

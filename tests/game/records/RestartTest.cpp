@@ -250,7 +250,13 @@ TEST_F(RestartTest, BackToTheMenuEndsTheRunAsALossWouldAndTheNextGameStartsLikeT
   Step();
   EXPECT_FALSE(Flow().menuCanvas->gameObject().activeSelf());
 
-  // Left before anything scored: there is no score to keep.
+  // Left before anything scored: there is no score to keep, and the question says so.
+  Press("UIPanel.OnClickExit");
+  Press("SettingsPanel.OnClickBackToMenu");
+  EXPECT_EQ(world->FindByPath("Canvas/Settings/BackToMenuConfirm/Note")->GetComponent<platform::Text>()->text,
+            "本关尚无积分，不记入排行榜");
+  Press("SettingsPanel.OnClickCancelBack");
+  Press("SettingsPanel.OnClickClose");
   BackToTheMenu();
   EXPECT_EQ(Flow().state, State::None);
   EXPECT_TRUE(StoredScores().empty());
@@ -271,6 +277,12 @@ TEST_F(RestartTest, BackToTheMenuEndsTheRunAsALossWouldAndTheNextGameStartsLikeT
   Until([&] { return Idle() && ButtonFor("Poker.OnClickUpgrande"); }, "the won level");
   const int32_t total = UIPanel::Instance()->total_value;
   ASSERT_GT(total, 0);
+  Press("UIPanel.OnClickExit");
+  Press("SettingsPanel.OnClickBackToMenu");
+  EXPECT_EQ(world->FindByPath("Canvas/Settings/BackToMenuConfirm/Note")->GetComponent<platform::Text>()->text,
+            "本关积分 " + std::to_string(total) + " 将记入排行榜");
+  Press("SettingsPanel.OnClickCancelBack");
+  Press("SettingsPanel.OnClickClose");
   BackToTheMenu();
   EXPECT_EQ(StoredScores(), std::vector<int32_t>{total});
   EXPECT_EQ(Flow().menuCanvas->maxScoreText->text, "最高分：" + std::to_string(total));
