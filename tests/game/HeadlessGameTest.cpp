@@ -96,13 +96,29 @@ TEST_F(HeadlessGameTest, TheSoundAndTheSkippedGuideCarryOverToTheNextRunAndTheMe
   for (const auto& line : first[11]["log"])
     EXPECT_TRUE(line["level"] != "error" || IsRoutineError(line["text"])) << line.dump();
 
-  const auto second = RunGame(scratch, {R"({"cmd":"step","frames":2})", R"({"cmd":"tree"})"}, exitCode);
-  ASSERT_EQ(second.size(), 2u);
+  const auto second =
+      RunGame(scratch,
+              {R"({"cmd":"step","frames":2})", R"({"cmd":"tree"})",
+               R"({"cmd":"click","handler":"Rank.OpenFromMenu"})", R"({"cmd":"step","frames":2})",
+               R"({"cmd":"tree"})", R"({"cmd":"click","handler":"Rank.ClikBack"})",
+               R"({"cmd":"step","frames":2})", R"({"cmd":"tree"})"},
+              exitCode);
+  ASSERT_EQ(second.size(), 8u);
   const json& tree = second[1]["tree"];
   EXPECT_EQ((*FindObject(tree, "Canvas/FirstGameGuide"))["active"], false);
   const json* slider = FindObject(tree, "Canvas/Settings/VolumeSlider");
   ASSERT_TRUE(slider);
   EXPECT_NEAR((*automation::FindComponent(*slider, "Slider"))["value"].get<double>(), 0.9, 1e-6);
+  // The menu opens the leaderboard, and back leaves the menu up.
+  EXPECT_EQ(second[2]["ok"], true);
+  const json* board = FindObject(second[4]["tree"], "Canvas/Rank");
+  ASSERT_TRUE(board);
+  EXPECT_EQ((*board)["active"], true);
+  const json* rank = automation::FindComponent(*board, "Rank");
+  ASSERT_TRUE(rank);
+  EXPECT_TRUE(rank->at("scoreList").empty()) << "the first run left its level at 0: nothing stored";
+  EXPECT_EQ((*FindObject(second[7]["tree"], "Canvas/Rank"))["active"], false);
+  EXPECT_EQ((*FindObject(second[7]["tree"], "Canvas/MenuCanvas"))["active"], true);
   const json settings = json::parse(*platform::Files::ReadAllText(DataFile("settings.json")));
   EXPECT_EQ(settings["guide"], "skipped");
   EXPECT_EQ(settings["muted"], false);
