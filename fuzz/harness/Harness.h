@@ -17,6 +17,8 @@ std::string SuitTable(std::string_view bytes);
 std::string LeaderboardJson(std::string_view bytes);
 // The leaderboard file's reader, on `bytes` as the whole of leaderboard.json.
 std::string LeaderboardOnDisk(std::string_view bytes);
+// The settings file's reader and updater, on `bytes` as the whole of settings.json.
+std::string SettingsOnDisk(std::string_view bytes);
 // The automation command reader: `bytes` as command lines to a headless Main scene.
 std::string Automation(std::string_view bytes);
 

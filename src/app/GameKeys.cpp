@@ -45,9 +45,9 @@ sdlfront::KeyMap GameKeys() {
       // The main action of whatever is showing, the popups' confirmations first: they lie over the
       // lost-game panel, and the cash-out panel over the shop.
       {"Return",
-       {"GonggongTanchuang_isLook.OnClickQueding", "GonggongTanchuang.OnClickQueding",
-        "UIPayout.OnClickCashout", "MenuCanvas.OnClickStart", "JiesuanWin.OnClickNext",
-        "Shangdian.OnClickEndBuy", "JiesuanLoss.OnClickRestart"},
+       {"SettingsPanel.OnClickConfirmBack", "GonggongTanchuang_isLook.OnClickQueding",
+        "GonggongTanchuang.OnClickQueding", "UIPayout.OnClickCashout", "MenuCanvas.OnClickStart",
+        "JiesuanWin.OnClickNext", "Shangdian.OnClickEndBuy", "JiesuanLoss.OnClickRestart"},
        nullptr},
       {"Space", {"PokerTable.OnClickPlay"}, nullptr},
       {"D", {"PokerTable.OnClickDiscard"}, nullptr},
@@ -61,7 +61,9 @@ sdlfront::KeyMap GameKeys() {
       // Each of these opens its panel, or closes it when it is the one open.
       {"T", {"UISuit.OnClickClose", "UIPanel.OnClickInfo"}, nullptr},
       {"H", {"HelpPanel.OnClickClose", "MenuCanvas.OnClickHelp"}, nullptr},
-      {"L", {"Rank.ClikBack", "JiesuanLoss.OnClickRank"}, nullptr},
+      {"L", {"Rank.ClikBack", "JiesuanLoss.OnClickRank", "Rank.OpenFromMenu"}, nullptr},
+      {"B", {"SettingsPanel.OnClickBackToMenu"}, nullptr},
+      {"G", {"FirstGameGuide.OnClickSkip"}, nullptr},
       {"O", {"SettingsPanel.OnClickClose", "UIPanel.OnClickExit", "SettingsPanel.OnClickOpen"}, nullptr},
       {"Q", {"JiesuanLoss.OnClickTuichu"}, nullptr},
       {"M", {}, [](platform::World& world) { return world.FindByPath("Canvas/Settings/SoundToggle"); }},
@@ -69,8 +71,9 @@ sdlfront::KeyMap GameKeys() {
       {"=", {"SettingsPanel.OnClickLouder"}, nullptr},
       // Closes the panel on top: only the top one's close button is uncovered.
       {"Escape",
-       {"SettingsPanel.OnClickClose", "GonggongTanchuang_isLook.OnClickQuxiao",
-        "GonggongTanchuang.OnClickQuxiao", "Rank.ClikBack", "UISuit.OnClickClose", "HelpPanel.OnClickClose"},
+       {"SettingsPanel.OnClickCancelBack", "SettingsPanel.OnClickClose",
+        "GonggongTanchuang_isLook.OnClickQuxiao", "GonggongTanchuang.OnClickQuxiao", "Rank.ClikBack",
+        "UISuit.OnClickClose", "HelpPanel.OnClickClose"},
        nullptr},
   };
   // 1 to 6: the hand's cards from the left, as the hand area holds them.

@@ -5,6 +5,7 @@
 
 #include "ads/GonggongTanchuang_isLook.h"
 #include "flow/MonoSingleton.h"
+#include "levels/RunSummary.h"
 #include "platform/core/World.h"
 #include "play/UIPanel.h"
 #include "presentation/AtRest.h"
@@ -22,6 +23,7 @@ void JiesuanLoss::JiesuanToJifen() {
   const std::string reached = "当前积分:" + std::to_string(Jiesuanjifen);
   JiesuanjifenText->text = reached;
   LossNowjifenText->text = reached;
+  if (summary) summary->Show(Jiesuanjifen);
 }
 
 void JiesuanLoss::MovePanel() {

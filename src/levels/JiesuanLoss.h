@@ -11,6 +11,7 @@
 class UIPanel;
 class GonggongTanchuang;
 class GonggongTanchuang_isLook;
+class RunSummary;
 
 // The lost-game settlement panel: the score reached, a restart through a rewarded video, the
 // leaderboard, and quitting behind a confirmation. It waits off the left edge and slides right.
@@ -27,7 +28,8 @@ class JiesuanLoss : public platform::Component {
   platform::Handle<platform::Button> RestartButton;
   platform::Handle<platform::Button> TuichuButton;
   platform::Handle<platform::Button> RankButton;
-  float dHeight = 0;  // 1130 once created
+  platform::Handle<RunSummary> summary;  // the run's summary lines
+  float dHeight = 0;                     // 1130 once created
 
   // Virtual so that the flow's tests can stand in.
   virtual void JiesuanToJifen();

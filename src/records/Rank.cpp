@@ -8,12 +8,21 @@
 #include "records/GameManager.h"
 
 void Rank::OnEnable() {
-  // Read afresh at every showing; the rows themselves are filled once, at the first start.
+  // Read and shown afresh at every showing: opened from the menu before a game and again after it
+  // is lost, rows filled only once would leave out the score just stored.
   scoreList = GameManager::instance->GetScoreListDate();
+  if (started_) SetLeaderboardData();
 }
 
 void Rank::Start() {
+  started_ = true;
   SetLeaderboardData();
+}
+
+void Rank::OpenFromMenu() {
+  fromMenu_ = true;
+  gameObject().SetActive(true);
+  PlayButtonClick();
 }
 
 void Rank::SetLeaderboardData() {
@@ -30,7 +39,8 @@ void Rank::SetLeaderboardData() {
 
 void Rank::ClikBack() {
   gameObject().SetActive(false);
-  jiesuanLoss->MovePanel();
+  if (!fromMenu_) jiesuanLoss->MovePanel();
+  fromMenu_ = false;
   PlayButtonClick();
 }
 

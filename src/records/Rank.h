@@ -10,7 +10,8 @@
 class JiesuanLoss;
 
 // The leaderboard screen: the stored scores, one per row, in the file's order (best first).
-// The lost-game panel shows it; its back button hides it and slides that panel back in.
+// The lost-game panel shows it, and so does the menu; its back button hides it and, when the
+// lost-game panel opened it, slides that panel back in.
 class Rank : public platform::Component {
  public:
   std::vector<platform::Handle<ScoreRecord>> scoreRecords;  // the rows, top to bottom; set in the scene
@@ -19,6 +20,8 @@ class Rank : public platform::Component {
 
   // Shows the first scores one per row and hides the rows left over.
   void SetLeaderboardData();
+  // Shows the screen over the menu; its back button then only hides it.
+  void OpenFromMenu();
   void ClikBack();
 
   void Describe(nlohmann::json& fields) const override;
@@ -26,4 +29,8 @@ class Rank : public platform::Component {
  protected:
   void OnEnable() override;
   void Start() override;
+
+ private:
+  bool fromMenu_ = false;
+  bool started_ = false;
 };

@@ -8,8 +8,10 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Widgets.h"
 #include "presentation/AudioManager.h"
+#include "presentation/GuideAndMenuTexts.h"
 #include "presentation/Slide.h"
 #include "presentation/Togglescript.h"
+#include "records/PlayerSettings.h"
 #include "scene/MainSceneParts.h"
 #include "scene/PanelLook.h"
 #include "scene/SceneKit.h"
@@ -37,6 +39,23 @@ const char* MuteCaption(bool muted) {
   return muted ? "声音：关" : "声音：开";
 }
 
+// Over the whole settings panel, hiding its controls while it asks.
+void BuildBackToMenuConfirmation(platform::GameObject& panel,
+                                 const platform::Handle<SettingsPanel>& settings) {
+  platform::GameObject& confirm = look::SolidPanel(panel, "BackToMenuConfirm", {0, 0}, {820, 880});
+  kit::AddText(kit::Place(confirm, "Question", {0, 150}, {740, 100}), texts::kBackToMenuQuestion, 56, kCream);
+  settings->confirmNote =
+      kit::AddText(kit::Place(confirm, "Note", {0, 50}, {740, 60}), "", 38, kCream).handle<platform::Text>();
+  platform::Button& yes = kit::AddButton(confirm, "Queding", {-190, -120}, {300, 130}, texts::kConfirm);
+  platform::OnClick(yes, settings, &SettingsPanel::OnClickConfirmBack, "SettingsPanel.OnClickConfirmBack");
+  platform::UsableWhen<&SettingsPanel::CanAnswer>(yes, settings);
+  platform::Button& no =
+      kit::AddButton(confirm, "Quxiao", {190, -120}, {300, 130}, texts::kCancel, "ui/button_alt");
+  platform::OnClick(no, settings, &SettingsPanel::OnClickCancelBack, "SettingsPanel.OnClickCancelBack");
+  settings->confirm = confirm.handle();
+  confirm.SetActive(false);
+}
+
 // The settings panel: the mute toggle and the volume slider with a step button at each end. It is
 // hidden until the scoring display's exit button or the menu's settings button shows it, and it is
 // built last, over everything. The toggle is on while the sound is muted, and the slider is hidden
@@ -44,36 +63,44 @@ const char* MuteCaption(bool muted) {
 // once.
 void BuildSettings(MainSceneParts& parts) {
   platform::AudioMixer& mixer = parts.world->audio().mixer();
+  // The stored sound is applied at start, before the first survivor of the audio manager wakes; a
+  // reloaded scene shows the level the player left, which the mixer keeps, and while muted the
+  // level to come back to, which the file keeps.
+  const PlayerSettings::Sound stored = PlayerSettings::ReadSound();
+  if (!AudioManager::instance.alive())
+    mixer.SetFloat("MasterVolume", stored.muted ? kSilence : SliderToDecibels(stored.volume));
   float decibels = 0;
   mixer.GetFloat("MasterVolume", decibels);
-  // A reloaded scene shows the level the player left.
   const bool muted = decibels <= kSilence;
 
-  platform::GameObject& panel = look::SolidPanel(*parts.canvas, "Settings", {0, 40}, {820, 760});
-  look::AddShade(panel, {0, 40});
+  // Taller below than the sound alone needs: the way back to the menu sits under the volume.
+  platform::GameObject& panel = look::SolidPanel(*parts.canvas, "Settings", {0, -20}, {820, 880});
+  look::AddShade(panel, {0, -20});
   auto& settings = panel.AddComponent<SettingsPanel>();
   parts.settings = settings.handle<SettingsPanel>();
-  kit::AddText(kit::Place(panel, "Title", {0, 290}, {700, 100}), "设置", 72, kGold);
+  kit::AddText(kit::Place(panel, "Title", {0, 350}, {700, 100}), "设置", 72, kGold);
 
-  platform::GameObject& switchObject = kit::Place(panel, "SoundToggle", {0, 130}, {300, 110});
+  platform::GameObject& switchObject = kit::Place(panel, "SoundToggle", {0, 190}, {300, 110});
   kit::AddImage(switchObject, "ui/button_alt");
   auto& toggle = switchObject.AddComponent<platform::Toggle>();
   toggle.SetIsOn(muted);
+  settings.mute = toggle.handle<platform::Toggle>();
   platform::GameObject& labelObject = kit::Place(switchObject, "Text", {0, 0}, {300, 110});
   auto& label = kit::AddText(labelObject, MuteCaption(muted), 46, kCream);
 
-  platform::GameObject& volume = kit::Place(panel, "VolumeSlider", {0, -70}, {400, 56});
+  platform::GameObject& volume = kit::Place(panel, "VolumeSlider", {0, -10}, {400, 56});
   // On the slider, so that it hides with it while the sound is muted, leaving no title over nothing.
   kit::AddText(kit::Place(volume, "VolumeTitle", {0, 80}, {500, 50}), "音量", 36, kCream).raycastTarget =
       false;
   kit::AddImage(volume, "ui/white", {0.1f, 0.1f, 0.1f, 0.8f});
   auto& slider = volume.AddComponent<platform::Slider>();
-  slider.SetValue(muted ? 1 : DecibelsToSlider(decibels));
+  slider.SetValue(muted ? stored.volume : DecibelsToSlider(decibels));
   volume.SetActive(!muted);
   platform::GameObject& fill = kit::Place(volume, "Fill", {0, 0}, {400, 56});
   kit::AddImage(fill, "ui/white", kGold).raycastTarget = false;
   fill.AddComponent<Slide>().slider = slider.handle<platform::Slider>();
   settings.volume = slider.handle<platform::Slider>();
+  settings.saved = {slider.value(), muted};
   // On the slider, so they hide with it while the sound is muted.
   platform::Button& quieter = kit::AddButton(volume, "Quieter", {-270, 0}, {110, 96}, "−", "ui/button_alt");
   quieter.gameObject().FindChild("Text")->GetComponent<platform::Text>()->fontSize = 64;
@@ -83,8 +110,16 @@ void BuildSettings(MainSceneParts& parts) {
   platform::OnClick(louder, parts.settings, &SettingsPanel::OnClickLouder, "SettingsPanel.OnClickLouder");
   switchObject.AddComponent<Togglescript>().Slider = volume.handle();
 
-  platform::Button& close = kit::AddButton(panel, "Close", {0, -270}, {360, 120}, "关闭");
+  platform::Button& back =
+      kit::AddButton(panel, "BackToMenu", {0, -190}, {420, 120}, texts::kBackToMenu, "ui/button_alt");
+  platform::OnClick(back, parts.settings, &SettingsPanel::OnClickBackToMenu,
+                    "SettingsPanel.OnClickBackToMenu");
+  settings.backToMenu = back.gameObject().handle();
+  if (parts.menuObject) settings.menu = parts.menuObject->handle();
+
+  platform::Button& close = kit::AddButton(panel, "Close", {0, -340}, {360, 120}, "关闭");
   platform::OnClick(close, parts.settings, &SettingsPanel::OnClickClose, "SettingsPanel.OnClickClose");
+  BuildBackToMenuConfirmation(panel, parts.settings);
 
   auto sliderHandle = slider.handle<platform::Slider>();
   auto toggleHandle = toggle.handle<platform::Toggle>();

@@ -2,6 +2,7 @@
 #include "levels/JiesuanWin.h"
 #include "levels/Jifen.h"
 #include "levels/PaiShengji.h"
+#include "levels/RunSummary.h"
 #include "platform/core/World.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
@@ -105,16 +106,24 @@ void BuildWonPanel(MainSceneParts& parts) {
 
 void BuildLostPanel(MainSceneParts& parts) {
   platform::GameObject& panel =
-      look::SolidPanel(*parts.canvas, "JiesuanLoss", {kShown.x - kSlide, kShown.y}, {900, 1020});
+      look::SolidPanel(*parts.canvas, "JiesuanLoss", {kShown.x - kSlide, kShown.y}, {900, 1180});
   look::AddShade(panel, kShown);
   panel.SetTag("JiesuanLoss");
   auto& loss = panel.AddComponent<JiesuanLoss>();
   parts.jiesuanLoss = loss.handle<JiesuanLoss>();
 
-  Label(panel, "Title", {0, 390}, {800, 140}, "游戏结束", 110, kRed);
+  Label(panel, "Title", {0, 470}, {800, 140}, "游戏结束", 110, kRed);
   loss.JiesuanjifenText =
-      Label(panel, "Jiesuanjifen", {0, 235}, {800, 110}, "当前积分:0", 80, kGold).handle<platform::Text>();
-  Label(panel, "Saved", {0, 135}, {800, 60}, "成绩已记入排行榜", 40, kCream);
+      Label(panel, "Jiesuanjifen", {0, 320}, {800, 110}, "当前积分:0", 80, kGold).handle<platform::Text>();
+  auto& summary = panel.AddComponent<RunSummary>();
+  summary.scoring = parts.uiPanel;
+  summary.levels = parts.jifen;
+  summary.levelText =
+      Label(panel, "SummaryLevel", {0, 232}, {800, 50}, "", 38, kCream).handle<platform::Text>();
+  summary.bestText =
+      Label(panel, "SummaryBest", {0, 180}, {800, 50}, "", 38, kCream).handle<platform::Text>();
+  loss.summary = summary.handle<RunSummary>();
+  Label(panel, "Saved", {0, 115}, {800, 60}, "成绩已记入排行榜", 40, kCream);
 
   platform::Button& restart = kit::AddButton(panel, "Restart", {0, 5}, {560, 140}, "看视频重新开始");
   platform::OnClick(restart, parts.jiesuanLoss, &JiesuanLoss::OnClickRestart, "JiesuanLoss.OnClickRestart");
@@ -131,7 +140,7 @@ void BuildLostPanel(MainSceneParts& parts) {
   loss.TuichuButton = quit.handle<platform::Button>();
 
   loss.LossNowjifenText =
-      Label(panel, "LossNowjifen", {0, -440}, {800, 60}, "当前积分:0", 40, kCream).handle<platform::Text>();
+      Label(panel, "LossNowjifen", {0, -470}, {800, 60}, "当前积分:0", 40, kCream).handle<platform::Text>();
   loss.GetTotal = parts.uiPanel;
 }
 

@@ -2,6 +2,7 @@
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
 #include "presentation/AtRest.h"
+#include "presentation/GuideAndMenuTexts.h"
 #include "scene/MainSceneParts.h"
 #include "scene/SceneKit.h"
 
@@ -26,7 +27,7 @@ void BuildMenu(MainSceneParts& parts) {
       kit::Place(menuObject, "Background", {0, 0}, {platform::Canvas::kWidth, platform::Canvas::kHeight});
   menu.background = kit::AddImage(background, "ui/table", {0.55f, 0.62f, 0.6f, 1}).handle<platform::Image>();
 
-  platform::GameObject& frame = kit::Place(menuObject, "Frame", {0, 120}, {860, 1240});
+  platform::GameObject& frame = kit::Place(menuObject, "Frame", {0, 30}, {860, 1340});
   kit::AddImage(frame, "ui/panel", {1, 1, 1, 0.9f});
 
   platform::GameObject& title = kit::Place(menuObject, "Title", {0, 540}, {800, 220});
@@ -37,19 +38,21 @@ void BuildMenu(MainSceneParts& parts) {
   platform::GameObject& best = kit::Place(menuObject, "MaxScore", {0, 200}, {800, 100});
   menu.maxScoreText = kit::AddText(best, "最高分：0", 60, kCream).handle<platform::Text>();
 
-  platform::Button& start = kit::AddButton(menuObject, "Start", {0, -20}, {480, 150}, "开始游戏");
+  platform::Button& start = kit::AddButton(menuObject, "Start", {0, 0}, {480, 136}, "开始游戏");
   platform::OnClick(start, parts.menu, &MenuCanvas::OnClickStart, "MenuCanvas.OnClickStart");
   menu.start = start.handle<platform::Button>();
 
   platform::Button& help =
-      kit::AddButton(menuObject, "Help", {0, -200}, {480, 150}, "玩法说明", "ui/button_alt");
+      kit::AddButton(menuObject, "Help", {0, -160}, {480, 136}, "玩法说明", "ui/button_alt");
   platform::OnClick(help, parts.menu, &MenuCanvas::OnClickHelp, "MenuCanvas.OnClickHelp");
   help.usableWhen = AtRest;
   menu.help = help.handle<platform::Button>();
 
-  // Wired to the settings panel once that is built, over everything.
+  // Wired to the leaderboard screen and the settings panel once those are built, over everything.
+  parts.menuLeaderboard = &kit::AddButton(menuObject, "Leaderboard", {0, -320}, {480, 136},
+                                          texts::kMenuLeaderboard, "ui/button_alt");
   parts.menuSettings =
-      &kit::AddButton(menuObject, "Settings", {0, -380}, {480, 150}, "设置", "ui/button_alt");
+      &kit::AddButton(menuObject, "Settings", {0, -480}, {480, 136}, "设置", "ui/button_alt");
 }
 
 }  // namespace scene

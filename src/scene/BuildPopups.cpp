@@ -70,8 +70,7 @@ void BuildVideoOffer(MainSceneParts& parts) {
   parts.jiesuanLoss->GonggongTanchuang_isLook = handle;
 }
 
-// The leaderboard screen the lost-game panel opens: hidden until then, so its rows are filled
-// with the scores as they stand after the loss.
+// The leaderboard screen the lost-game panel and the menu open: hidden until then.
 void BuildLeaderboard(MainSceneParts& parts) {
   constexpr int kRows = 8;
   platform::GameObject& screen = look::SolidPanel(*parts.canvas, "Rank", {0, 0}, {860, 1400});
@@ -93,6 +92,7 @@ void BuildLeaderboard(MainSceneParts& parts) {
   }
   platform::Button& back = kit::AddButton(screen, "Back", {0, -590}, {420, 130}, "返回", "ui/button_alt");
   platform::OnClick(back, rank.handle<Rank>(), &Rank::ClikBack, "Rank.ClikBack");
+  platform::OnClick(*parts.menuLeaderboard, rank.handle<Rank>(), &Rank::OpenFromMenu, "Rank.OpenFromMenu");
   parts.jiesuanLoss->rank = screen.handle();
   screen.SetActive(false);
 }

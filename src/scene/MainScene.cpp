@@ -23,6 +23,7 @@ void BuildMainScene(platform::World& world) {
   BuildShop(parts);
   BuildForecast(parts);
   BuildScorePanel(parts);
+  BuildGuide(parts);
   BuildHandTypes(parts);
   BuildLevels(parts);
   BuildPayout(parts);

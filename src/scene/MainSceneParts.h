@@ -24,6 +24,7 @@ class GonggongTanchuang;
 class UIPanel;
 class UISuit;
 class SettingsPanel;
+class FirstGameGuide;
 
 namespace scene {
 
@@ -49,8 +50,10 @@ struct MainSceneParts {
   platform::Handle<MenuCanvas> menu;
   platform::GameObject* menuObject = nullptr;
   platform::Handle<HelpPanel> helpPanel;
-  platform::Button* menuSettings = nullptr;  // the menu's button that opens the settings panel
+  platform::Button* menuSettings = nullptr;     // the menu's button that opens the settings panel
+  platform::Button* menuLeaderboard = nullptr;  // the menu's button that opens the leaderboard
   platform::Handle<SettingsPanel> settings;
+  platform::Handle<FirstGameGuide> guide;
 };
 
 // One builder per area, each in its own file, called in drawing order by BuildMainScene.
@@ -65,6 +68,8 @@ void BuildShop(MainSceneParts& parts);
 void BuildForecast(MainSceneParts& parts);
 // The score panel along the top and the latest total in the middle of the table.
 void BuildScorePanel(MainSceneParts& parts);
+// The first game's hints, over the table and under the panels.
+void BuildGuide(MainSceneParts& parts);
 void BuildHandTypes(MainSceneParts& parts);
 // The upgrade panel and the won-level and lost-game panels.
 void BuildLevels(MainSceneParts& parts);

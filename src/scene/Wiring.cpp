@@ -4,6 +4,7 @@
 #include "platform/ui/Widgets.h"
 #include "play/PokerTable.h"
 #include "play/UIPanel.h"
+#include "presentation/FirstGameGuide.h"
 #include "presentation/TextPupText.h"
 #include "scene/MainSceneParts.h"
 #include "scene/SettingsPanel.h"
@@ -16,6 +17,7 @@ void WireMainScene(MainSceneParts& parts) {
   parts.flow->isTuichu = parts.gonggongTanchuang;
   parts.uiPanel->stack = parts.stack;
   parts.menu->helpPanel = parts.helpPanel;
+  parts.guide->menu = parts.menuObject->handle();
   // The timed messages, made with their areas, go over everything.
   parts.pokerTable->shoupaiText->gameObject().SetAsLastSibling();
   parts.shangdian->shangdianText->gameObject().SetAsLastSibling();

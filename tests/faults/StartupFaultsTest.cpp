@@ -58,7 +58,8 @@ TEST_F(StartupFaultsTest, TheGameStartsSaysWhatIsWrongAndKeepsTheStoredScores) {
   const std::vector<StartupFault> cases = {
       {.name = "the data folder cannot be made",
        .make = [](const fs::path&, const fs::path& data) { Write(data.parent_path(), "a file"); },
-       .logged = {"文件不存在!", "排行榜文件写入失败，原有记录未受影响: 无法创建数据目录"},
+       .logged = {"文件不存在!", "排行榜文件写入失败，原有记录未受影响: 无法创建数据目录",
+                  "设置文件写入失败，原有设置未受影响: 无法创建数据目录"},
        .dataFolderBlocked = true,
        .scores = Scores::NeverAFile},
       {.name = "a read-only data folder",
@@ -142,7 +143,10 @@ TEST_F(StartupFaultsTest, TheGameStartsSaysWhatIsWrongAndKeepsTheStoredScores) {
     EXPECT_EQ(played.dealt, c.playable);
     EXPECT_EQ(played.lost, c.playable) << "a game is played to its end";
 
-    EXPECT_EQ(faults::FolderEntries(data), entriesBefore) << "nothing moved aside or left behind";
+    // The first scored play ends the first-game guide, which the settings file keeps where it can.
+    auto entries = faults::FolderEntries(data);
+    std::erase(entries, "settings.json");
+    EXPECT_EQ(entries, entriesBefore) << "nothing moved aside or left behind";
     const auto file = platform::Files::ReadAllText(data / "leaderboard.json");
     switch (c.scores) {
       case Scores::Untouched:

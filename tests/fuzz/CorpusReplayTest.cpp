@@ -41,6 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Readers, CorpusReplayTest,
                                          Target{"suit_table", fuzzing::SuitTable},
                                          Target{"leaderboard_json", fuzzing::LeaderboardJson},
                                          Target{"leaderboard_file", fuzzing::LeaderboardOnDisk},
+                                         Target{"settings_file", fuzzing::SettingsOnDisk},
                                          Target{"automation", fuzzing::Automation}),
                          [](const testing::TestParamInfo<Target>& p) { return std::string(p.param.name); });
 

@@ -74,3 +74,56 @@ TEST_F(HeadlessGameTest, MenuStartsTheGameFromAFreshDataFolder) {
 }
 
 }  // namespace
+
+namespace {
+
+// Two headless runs over one data folder: what the first sets, the second starts with.
+TEST_F(HeadlessGameTest, TheSoundAndTheSkippedGuideCarryOverToTheNextRunAndTheMenuComesBack) {
+  int exitCode = -1;
+  const auto first = RunGame(
+      scratch,
+      {R"({"cmd":"step","frames":2})", R"({"cmd":"click","handler":"MenuCanvas.OnClickStart"})",
+       R"({"cmd":"step","frames":120})", R"({"cmd":"click","handler":"FirstGameGuide.OnClickSkip"})",
+       R"({"cmd":"click","handler":"UIPanel.OnClickExit"})",
+       R"({"cmd":"click","handler":"SettingsPanel.OnClickQuieter"})",
+       R"({"cmd":"click","handler":"SettingsPanel.OnClickBackToMenu"})", R"({"cmd":"step","frames":1})",
+       R"({"cmd":"click","handler":"SettingsPanel.OnClickConfirmBack"})", R"({"cmd":"step","frames":3})",
+       R"({"cmd":"tree"})", R"({"cmd":"state"})"},
+      exitCode);
+  EXPECT_EQ(exitCode, 0);
+  ASSERT_EQ(first.size(), 12u);
+  for (size_t i : {1u, 3u, 4u, 5u, 6u, 8u}) EXPECT_EQ(first[i]["ok"], true) << i << ": " << first[i].dump();
+  EXPECT_EQ((*FindObject(first[10]["tree"], "Canvas/MenuCanvas"))["active"], true) << "back at the menu";
+  EXPECT_EQ(first[11]["flow"], "None");
+  for (const auto& line : first[11]["log"])
+    EXPECT_TRUE(line["level"] != "error" || IsRoutineError(line["text"])) << line.dump();
+
+  const auto second =
+      RunGame(scratch,
+              {R"({"cmd":"step","frames":2})", R"({"cmd":"tree"})",
+               R"({"cmd":"click","handler":"Rank.OpenFromMenu"})", R"({"cmd":"step","frames":2})",
+               R"({"cmd":"tree"})", R"({"cmd":"click","handler":"Rank.ClikBack"})",
+               R"({"cmd":"step","frames":2})", R"({"cmd":"tree"})"},
+              exitCode);
+  ASSERT_EQ(second.size(), 8u);
+  const json& tree = second[1]["tree"];
+  EXPECT_EQ((*FindObject(tree, "Canvas/FirstGameGuide"))["active"], false);
+  const json* slider = FindObject(tree, "Canvas/Settings/VolumeSlider");
+  ASSERT_TRUE(slider);
+  EXPECT_NEAR((*automation::FindComponent(*slider, "Slider"))["value"].get<double>(), 0.9, 1e-6);
+  // The menu opens the leaderboard, and back leaves the menu up.
+  EXPECT_EQ(second[2]["ok"], true);
+  const json* board = FindObject(second[4]["tree"], "Canvas/Rank");
+  ASSERT_TRUE(board);
+  EXPECT_EQ((*board)["active"], true);
+  const json* rank = automation::FindComponent(*board, "Rank");
+  ASSERT_TRUE(rank);
+  EXPECT_TRUE(rank->at("scoreList").empty()) << "the first run left its level at 0: nothing stored";
+  EXPECT_EQ((*FindObject(second[7]["tree"], "Canvas/Rank"))["active"], false);
+  EXPECT_EQ((*FindObject(second[7]["tree"], "Canvas/MenuCanvas"))["active"], true);
+  const json settings = json::parse(*platform::Files::ReadAllText(DataFile("settings.json")));
+  EXPECT_EQ(settings["guide"], "skipped");
+  EXPECT_EQ(settings["muted"], false);
+}
+
+}  // namespace

@@ -17,9 +17,16 @@ using platform::Vec2;
 // Controls that open something beside the game or change a setting: pressing them never moves a
 // level on.
 bool Aside(std::string_view handler) {
-  static constexpr std::array<std::string_view, 6> kAside = {
-      "MenuCanvas.OnClickHelp",    "UIPanel.OnClickInfo",          "UIPanel.OnClickExit",
-      "SettingsPanel.OnClickOpen", "SettingsPanel.OnClickQuieter", "SettingsPanel.OnClickLouder"};
+  static constexpr std::array<std::string_view, 10> kAside = {"MenuCanvas.OnClickHelp",
+                                                              "UIPanel.OnClickInfo",
+                                                              "UIPanel.OnClickExit",
+                                                              "SettingsPanel.OnClickOpen",
+                                                              "SettingsPanel.OnClickQuieter",
+                                                              "SettingsPanel.OnClickLouder",
+                                                              "SettingsPanel.OnClickBackToMenu",
+                                                              "SettingsPanel.OnClickCancelBack",
+                                                              "Rank.OpenFromMenu",
+                                                              "FirstGameGuide.OnClickSkip"};
   for (std::string_view a : kAside)
     if (handler == a) return true;
   return false;

@@ -42,6 +42,11 @@ class Tour : private automation::Commands {
   void Run() {
     Frames(5);
     Shot("menu");
+    Press("Rank.OpenFromMenu");
+    Frames(3);
+    Shot("menu-leaderboard");
+    Press("Rank.ClikBack");
+    Frames(2);
     Press("MenuCanvas.OnClickHelp");
     Seconds(1);
     Shot("help");
@@ -50,7 +55,7 @@ class Tour : private automation::Commands {
 
     Press("MenuCanvas.OnClickStart");
     Seconds(2);
-    Shot("shop");
+    Shot("shop");  // a fresh data folder: the first game's guide points at the offer
     {
       // The info box of the offer's middle card, which finds the title row taken and sits on the
       // card's own face.
@@ -76,8 +81,10 @@ class Tour : private automation::Commands {
       Tap(first);
       Frames(2);
     }
+    Shot("guide-end-shopping");
     Press("Shangdian.OnClickEndBuy");
     Seconds(1);
+    Shot("guide-select");
     const auto hand = Hand(Tree());
     const Play best = Plays(hand).first;
     Select(hand, best);
@@ -120,6 +127,11 @@ class Tour : private automation::Commands {
     Frames(2);
     Shot("settings-muted");
     Tap("Canvas/Settings/SoundToggle");
+    Frames(2);
+    Press("SettingsPanel.OnClickBackToMenu");
+    Frames(2);
+    Shot("back-to-menu");
+    Press("SettingsPanel.OnClickCancelBack");
     Frames(2);
     Press("SettingsPanel.OnClickClose");
     Frames(2);

@@ -73,19 +73,34 @@ TEST_F(LeaderboardScreenTest, RowsShowTheFileInItsOrderOnePerRowAndHideTheRest) 
   }
 }
 
-TEST_F(LeaderboardScreenTest, BackHidesTheScreenSlidesTheLossPanelInAndReopeningDoesNotRefill) {
+TEST_F(LeaderboardScreenTest, BackHidesTheScreenSlidesTheLossPanelInAndReopeningShowsTheFileAgain) {
   platform::Files::WriteAllText(DataFile("leaderboard.json"), "[300,200]");
   Build();
   Open();
   rank->ClikBack();
   EXPECT_FALSE(rank->gameObject().activeSelf());
   EXPECT_EQ(loss->slides, 1);
+  // Opened from the menu before a game and again after it is lost: the score just stored shows.
   platform::Files::WriteAllText(DataFile("leaderboard.json"), "[999,300,200]");
   Open();
-  EXPECT_THAT(ShownRows(), testing::ElementsAre("300", "200"))
-      << "the rows are filled once, at the first start";
-  EXPECT_THAT(rank->scoreList, testing::ElementsAre(999, 300, 200))
-      << "but every showing reads the file again";
+  EXPECT_THAT(ShownRows(), testing::ElementsAre("999", "300", "200"));
+  EXPECT_THAT(rank->scoreList, testing::ElementsAre(999, 300, 200));
+}
+
+TEST_F(LeaderboardScreenTest, OpenedFromTheMenuItsBackButtonOnlyHidesIt) {
+  platform::Files::WriteAllText(DataFile("leaderboard.json"), "[50]");
+  Build();
+  rank->OpenFromMenu();
+  Step();
+  EXPECT_TRUE(rank->gameObject().activeSelf());
+  EXPECT_THAT(ShownRows(), testing::ElementsAre("50"));
+  rank->ClikBack();
+  EXPECT_FALSE(rank->gameObject().activeSelf());
+  EXPECT_EQ(loss->slides, 0) << "the lost-game panel stays where it is";
+  // Opened by the lost-game panel afterwards, back slides that panel in again.
+  Open();
+  rank->ClikBack();
+  EXPECT_EQ(loss->slides, 1);
 }
 
 }  // namespace

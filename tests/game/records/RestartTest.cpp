@@ -15,12 +15,15 @@
 #include "game/levels/LevelsFixture.h"
 #include "levels/JiesuanLoss.h"
 #include "levels/Jifen.h"
+#include "levels/PaiShengji.h"
+#include "levels/RunSummary.h"
 #include "levels/Shangdian.h"
 #include "platform/ui/Pointer.h"
 #include "platform/util/Files.h"
 #include "platform/util/JsonInts.h"
 #include "play/PokerTable.h"
 #include "play/UIPanel.h"
+#include "presentation/AtRest.h"
 #include "presentation/Tools.h"
 #include "scene/Scenes.h"
 
@@ -123,6 +126,7 @@ class RestartTest : public MainSceneTest {
       const float lossRest = Flow().jiesuanLoss->rect().anchoredPosition.x;
       auto lossShown = [&] { return Flow().jiesuanLoss->rect().anchoredPosition.x > lossRest + 1000; };
       Until([&] { return Idle() && (ButtonFor("Poker.OnClickUpgrande") || lossShown()); }, "the judgement");
+      levelTotals.push_back(UIPanel::Instance()->total_value);  // one play a level: that play's points
       if (!ButtonFor("Poker.OnClickUpgrande")) return UIPanel::Instance()->total_value;
       ++wins;
       Press("Poker.OnClickUpgrande");
@@ -146,6 +150,20 @@ class RestartTest : public MainSceneTest {
                  Flow().menuCanvas->gameObject().activeSelf();
         },
         "the reload", 1200);
+    Step(2);  // the new scene's components start
+  }
+
+  // The level totals PlayUntilLost saw judged, one play each.
+  std::vector<int32_t> levelTotals;
+
+  // Opens the settings panel from the scoring display, asks to go back to the menu and confirms.
+  void BackToTheMenu() {
+    Press("UIPanel.OnClickExit");
+    Step();
+    Press("SettingsPanel.OnClickBackToMenu");
+    Step();
+    Press("SettingsPanel.OnClickConfirmBack");
+    Until([&] { return Flow().menuCanvas && Flow().menuCanvas->gameObject().activeSelf(); }, "the menu", 120);
     Step(2);  // the new scene's components start
   }
 
@@ -205,6 +223,125 @@ TEST_F(RestartTest, TheNextGameDealsFromAWholeDeckWhateverTheLastOneLeft) {
   Until([&] { return Flow().menuCanvas && Flow().menuCanvas->gameObject().activeSelf(); }, "the reload");
   Step(2);
   EXPECT_TRUE(StartGame().deckWhole);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RestartTest, BackToTheMenuEndsTheRunAsALossWouldAndTheNextGameStartsLikeTheFirst) {
+  // Over the menu there is no run to leave.
+  Press("SettingsPanel.OnClickOpen");
+  Step();
+  EXPECT_EQ(ButtonFor("SettingsPanel.OnClickBackToMenu"), nullptr);
+  Press("SettingsPanel.OnClickClose");
+  const GameStart first = StartGame();
+
+  // Asked and cancelled: the panel stays, the run goes on.
+  Press("UIPanel.OnClickExit");
+  Step();
+  Press("SettingsPanel.OnClickBackToMenu");
+  Step();
+  Press("SettingsPanel.OnClickCancelBack");
+  Step();
+  EXPECT_EQ(ButtonFor("SettingsPanel.OnClickConfirmBack"), nullptr);
+  EXPECT_NE(ButtonFor("SettingsPanel.OnClickBackToMenu"), nullptr);
+  Press("SettingsPanel.OnClickClose");
+  Step();
+  EXPECT_FALSE(Flow().menuCanvas->gameObject().activeSelf());
+
+  // Left before anything scored: there is no score to keep, and the question says so.
+  Press("UIPanel.OnClickExit");
+  Press("SettingsPanel.OnClickBackToMenu");
+  EXPECT_EQ(world->FindByPath("Canvas/Settings/BackToMenuConfirm/Note")->GetComponent<platform::Text>()->text,
+            "本关尚无积分，不记入排行榜");
+  Press("SettingsPanel.OnClickCancelBack");
+  Press("SettingsPanel.OnClickClose");
+  BackToTheMenu();
+  EXPECT_EQ(Flow().state, State::None);
+  EXPECT_TRUE(StoredScores().empty());
+  EXPECT_EQ(StartGame(), first) << "the next game starts as the first did";
+
+  // Left with a won level's total on the board: stored as a loss stores it, the menu shows it.
+  Shangdian& shop = *Flow().shangdian;
+  Poker* cheapest = nullptr;
+  for (const auto& c : shop.shangdianCards)
+    if (!cheapest || c->buyPrice < cheapest->buyPrice) cheapest = c.get();
+  ASSERT_NE(cheapest, nullptr);
+  cheapest->OnClickBuy();
+  Until([&] { return Idle(); }, "the purchase");
+  Press("Shangdian.OnClickEndBuy");
+  Until([&] { return Flow().state == State::Play && Idle(); }, "play");
+  platform::PointerInput::SendClick(Flow().cardTable->handCards.front()->gameObject(), {});
+  Press("PokerTable.OnClickPlay");
+  Until([&] { return Idle() && ButtonFor("Poker.OnClickUpgrande"); }, "the won level");
+  const int32_t total = UIPanel::Instance()->total_value;
+  ASSERT_GT(total, 0);
+  Press("UIPanel.OnClickExit");
+  Press("SettingsPanel.OnClickBackToMenu");
+  EXPECT_EQ(world->FindByPath("Canvas/Settings/BackToMenuConfirm/Note")->GetComponent<platform::Text>()->text,
+            "本关积分 " + std::to_string(total) + " 将记入排行榜");
+  Press("SettingsPanel.OnClickCancelBack");
+  Press("SettingsPanel.OnClickClose");
+  BackToTheMenu();
+  EXPECT_EQ(StoredScores(), std::vector<int32_t>{total});
+  EXPECT_EQ(Flow().menuCanvas->maxScoreText->text, "最高分：" + std::to_string(total));
+  GameStart expected = first;
+  expected.best = "最高分：" + std::to_string(total);
+  EXPECT_EQ(StartGame(), expected);
+  EXPECT_EQ(UnexpectedErrors(), 0);
+}
+
+TEST_F(RestartTest, TheLostGameSumsUpTheLevelReachedTheTotalAndTheBestPlay) {
+  StartGame();
+  int wins = 0;
+  const int32_t lost = PlayUntilLost(wins);
+  ASSERT_GE(wins, 1);
+  const int32_t level = world->FindObjectOfType<Jifen>()->HurdleIndex;
+  EXPECT_EQ(level, wins + 1);
+  const RunSummary& summary = *world->FindObjectOfType<RunSummary>();
+  EXPECT_EQ(summary.levelText->text,
+            "到达第 " + std::to_string(level) + " 关 · 积分 " + std::to_string(lost));
+  const int32_t best = *std::max_element(levelTotals.begin(), levelTotals.end());
+  EXPECT_EQ(summary.bestPoints, best);
+  EXPECT_FALSE(summary.bestHand.empty());
+  EXPECT_EQ(summary.bestText->text, "最佳一手：" + summary.bestHand + " " + std::to_string(best) + " 分");
+}
+
+}  // namespace
+
+namespace {
+
+// Between a won level's judgement and its upgrade panel the game is at rest, with the panel's
+// request a second away: leaving then must not deal the upgrade over the new scene's menu.
+TEST_F(RestartTest, BackToTheMenuJustAfterAWonLevelLeavesNoStepOfItBehind) {
+  // Confirmed at each frame of that second, so that one confirmation lands just before the frame the
+  // panel's request is made; once the panel slides in, the game is busy and the second is over.
+  bool secondOver = false;
+  for (int wait = 0; wait <= 90 && !secondOver; ++wait) {
+    SCOPED_TRACE("confirmed " + std::to_string(wait) + " frames after the judgement");
+    StartGame();
+    Shangdian& shop = *Flow().shangdian;
+    shop.shangdianCards.front()->OnClickBuy();
+    Until([&] { return Idle(); }, "the purchase");
+    Press("Shangdian.OnClickEndBuy");
+    Until([&] { return Flow().state == State::Play && Idle(); }, "play");
+    platform::PointerInput::SendClick(Flow().cardTable->handCards.front()->gameObject(), {});
+    Press("PokerTable.OnClickPlay");
+    Until([&] { return Flow().jifenPanel->HurdleIndex == 2; }, "the won level");
+    Press("UIPanel.OnClickExit");
+    Press("SettingsPanel.OnClickBackToMenu");
+    Step(wait);
+    secondOver = !AtRest();
+    if (secondOver) break;
+    Press("SettingsPanel.OnClickConfirmBack");
+    Step(120);  // past the upgrade panel's second
+    ASSERT_EQ(Flow().state, State::None);
+    ASSERT_TRUE(Flow().menuCanvas->gameObject().activeSelf());
+    ASSERT_TRUE(Flow().paishengjiPanel->shengjiCards.empty()) << "no upgrade dealt";
+    ASSERT_EQ(UnexpectedErrors(), 0);
+  }
+  EXPECT_TRUE(secondOver) << "the upgrade panel came within the frames tried";
 }
 
 }  // namespace
