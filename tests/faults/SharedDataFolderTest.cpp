@@ -80,7 +80,8 @@ TEST_F(SharedDataFolderTest, FourGamesLosingAtOnceOnOneFolderKeepEveryScore) {
     std::vector<std::string> names;
     for (const auto& e : fs::directory_iterator(data)) names.push_back(e.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{"leaderboard.json", "leaderboard.json.lock"}))
+    // settings.json: each game's first-game hints end with its first scored play.
+    EXPECT_EQ(names, (std::vector<std::string>{"leaderboard.json", "leaderboard.json.lock", "settings.json"}))
         << "nothing left behind";
   }
   EXPECT_EQ(spoiled, 0) << "of " << kTrials << " trials";
@@ -100,8 +101,7 @@ TEST_F(SharedDataFolderTest, AGameLeftAtTheMenuDoesNotWipeAScoreStoredMeanwhile)
   const faults::Played late = faults::PlayTogether({&waiting}).front();
   ASSERT_TRUE(late.lost);
   ASSERT_NE(late.total, other.total);
-  EXPECT_EQ(platform::Files::ReadAllText(data / "leaderboard.json"),
-            Expected({2, other.total, late.total}));
+  EXPECT_EQ(platform::Files::ReadAllText(data / "leaderboard.json"), Expected({2, other.total, late.total}));
   // A game started now shows the best of them all on its menu, the late one's included.
   automation::GameProcess next(Args(5, data));
   next.Do({{"cmd", "step"}, {"seconds", 0.1}});
