@@ -16,6 +16,7 @@ bool ParseNumber(const std::string& text, T& out) {
 
 std::string Usage() {
   return "usage: siji [--headless] [--seed N] [--data-dir DIR] [--assets DIR] [--frame-time SECONDS]\n"
+         "            [--language zh|en]\n"
          "            [--screenshot FILE [--screenshot-frames N]] [--script FILE] "
          "[--exit-after-first-frame]\n"
          "            [--simulate GAMES]\n"
@@ -25,7 +26,10 @@ std::string Usage() {
          "prints \"first-frame SECONDS\" (wall clock, since 1970) when the first frame is shown, and "
          "exits.\n"
          "--simulate plays that many whole games with the bot, without a window and as fast as they run\n"
-         "(--seed, default 1; --frame-time, default 1/30), and prints a report.\n";
+         "(--seed, default 1; --frame-time, default 1/30), and prints a report.\n"
+         "--language shows this run in Chinese (zh) or English (en); without it the language chosen in\n"
+         "the settings is used, else the locale's (LC_ALL, LC_MESSAGES, LANG: English unless zh*, C or\n"
+         "POSIX).\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -52,6 +56,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     } else if (a == "--data-dir") {
       if (!value(v)) return std::nullopt;
       o.dataDir = v;
+    } else if (a == "--language") {
+      if (!value(v) || (v != "zh" && v != "en"))
+        return error.empty() ? (error = "bad --language (zh or en): " + v, std::nullopt) : std::nullopt;
+      o.language = v;
     } else if (a == "--assets") {
       if (!value(o.assetsDir)) return std::nullopt;
     } else if (a == "--frame-time") {

@@ -14,6 +14,8 @@ struct Options {
   bool seedGiven = false;
   std::optional<std::string> dataDir;
   std::string assetsDir;
+  // "zh" or "en": the language for this run, over settings.json and the locale; not kept.
+  std::optional<std::string> language;
   float frameTime = 1.0f / 60.0f;
   bool frameTimeGiven = false;
   // Plays this many whole games with the bot, without a window, and prints a report.

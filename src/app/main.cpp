@@ -13,6 +13,8 @@
 #include "platform/util/Files.h"
 #include "platform/util/Log.h"
 #include "platform/util/Random.h"
+#include "presentation/LanguageSwitch.h"
+#include "presentation/Texts.h"
 #include "scene/Scenes.h"
 #include "sim/Simulation.h"
 
@@ -52,6 +54,8 @@ int main(int argc, char** argv) {
   }
   if (options->dataDir) platform::Files::SetDataFolderOverride(*options->dataDir);
   if (options->seedGiven) platform::Random::Shared().Seed(options->seed);
+  Texts::Set(options->language ? *Texts::Parse(*options->language)
+                               : LanguageSwitch::AtStart(LanguageSwitch::SettingsPath()));
 
   platform::World world;
   scene::RegisterScenes(world);

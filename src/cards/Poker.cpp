@@ -14,6 +14,7 @@
 #include "play/UIPanel.h"
 #include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
+#include "presentation/Texts.h"
 #include "presentation/Tools.h"
 
 namespace {
@@ -64,8 +65,8 @@ bool Poker::InitPoker(const PokerInfo& poker) {
   levelScore = (info.level - 1) * UIPanel::Instance()->jifenPanel->HurdleIndex;
   chips_value += levelScore;
   if (chips) chips->text = std::to_string(chips_value);
-  Name->text = SeasonName(info.suit) + mapping[static_cast<size_t>(info.value)];
-  description->text = "加" + std::to_string(chips_value) + "积分";
+  Name->text = Texts::Tr(SeasonName(info.suit) + mapping[static_cast<size_t>(info.value)]);
+  description->text = Texts::Tr("加" + std::to_string(chips_value) + "积分");
   Info->SetActive(false);
   return true;
 }

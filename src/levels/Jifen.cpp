@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "play/PokerTable.h"
 #include "play/UIPanel.h"
+#include "presentation/Texts.h"
 
 int32_t NextTargetScore(int32_t previous, int32_t level) {
   if (level == 1) return 3;
@@ -57,7 +58,7 @@ void Jifen::GoToNext() {
   LiveSingleton(GetTotal)->money->text = "0";
   LiveSingleton(GetTotal)->ChangeMoney(20);
   HurdleIndex += 1;
-  HurdleIndexText->text = "当前关卡：" + std::to_string(HurdleIndex);
+  HurdleIndexText->text = Texts::Tr("当前关卡：" + std::to_string(HurdleIndex));
   SetTargetScore();
 }
 

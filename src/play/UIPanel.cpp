@@ -13,6 +13,7 @@
 #include "platform/ui/Widgets.h"
 #include "play/PokerTable.h"
 #include "play/UISuit.h"
+#include "presentation/Texts.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ void UIPanel::RefreshSuit(Suit s) {
     return;
   }
   ShowHandType(true);
-  SetLabel(suit, std::string(SuitDisplayName(s)));
+  SetLabel(suit, Texts::Tr(SuitDisplayName(s)));
   // Base values only: chips a previous scoring added are gone.
   mult_value = DataManager::Instance().Mult.at(s);
   chips_value = DataManager::Instance().Chips.at(s);

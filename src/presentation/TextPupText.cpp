@@ -4,13 +4,14 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widgets.h"
+#include "presentation/Texts.h"
 
 void TextPupText::ShowPopup(std::string message) {
   StartCoroutine(Showing(std::move(message)));
 }
 
 platform::Routine TextPupText::Showing(std::string message) {
-  popupText->text = message;
+  popupText->text = Texts::Tr(message);
   popupText->gameObject().SetActive(true);
   co_await platform::WaitForSeconds{displayTime};
   popupText->gameObject().SetActive(false);

@@ -6,7 +6,9 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Widgets.h"
 #include "presentation/AudioManager.h"
+#include "presentation/LanguageSwitch.h"
 #include "presentation/Slide.h"
+#include "presentation/Texts.h"
 #include "presentation/Togglescript.h"
 #include "scene/MainSceneParts.h"
 #include "scene/PanelLook.h"
@@ -79,6 +81,13 @@ void BuildSettings(MainSceneParts& parts) {
   platform::OnClick(louder, parts.settings, &SettingsPanel::OnClickLouder, "SettingsPanel.OnClickLouder");
   switchObject.AddComponent<Togglescript>().Slider = volume.handle();
 
+  // Its caption names the language shown, in that language.
+  auto& language = panel.AddComponent<LanguageSwitch>();
+  platform::Button& languageButton =
+      kit::AddButton(panel, "Language", {0, -160}, {460, 88}, "语言：中文", "ui/button_alt");
+  platform::OnClick(languageButton, language.handle<LanguageSwitch>(), &LanguageSwitch::OnClickLanguage,
+                    "LanguageSwitch.OnClickLanguage");
+
   platform::Button& close = kit::AddButton(panel, "Close", {0, -270}, {360, 120}, "关闭");
   platform::OnClick(close, parts.settings, &SettingsPanel::OnClickClose, "SettingsPanel.OnClickClose");
 
@@ -96,7 +105,8 @@ void BuildSettings(MainSceneParts& parts) {
       },
       toggle.handle().life());
   toggle.onValueChanged.Subscribe(
-      {&toggle, &kLabelWire}, [labelHandle](bool nowMuted) { labelHandle->text = MuteCaption(nowMuted); },
+      {&toggle, &kLabelWire},
+      [labelHandle](bool nowMuted) { labelHandle->text = Texts::Tr(MuteCaption(nowMuted)); },
       toggle.handle().life());
   slider.onValueChanged.Subscribe(
       {&slider, &kVolumeWire},
