@@ -7,6 +7,7 @@
 #include "levels/PaiShengji.h"
 #include "levels/Shangdian.h"
 #include "platform/core/World.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/util/Log.h"
 #include "platform/util/Random.h"
 #include "play/HandEvaluation.h"
@@ -14,6 +15,7 @@
 #include "play/UIPanel.h"
 #include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
+#include "presentation/TextFit.h"
 #include "presentation/Texts.h"
 #include "presentation/Tools.h"
 
@@ -66,6 +68,7 @@ bool Poker::InitPoker(const PokerInfo& poker) {
   chips_value += levelScore;
   if (chips) chips->text = std::to_string(chips_value);
   Name->text = Texts::Tr(SeasonName(info.suit) + mapping[static_cast<size_t>(info.value)]);
+  Name->fontSize = FittingFontSize(Name->text, Name->rect().sizeDelta.x, nameFontSize);
   description->text = Texts::Tr("加" + std::to_string(chips_value) + "积分");
   Info->SetActive(false);
   return true;

@@ -10,9 +10,11 @@
 #include "flow/FlowManager.h"
 #include "levels/Jifen.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "play/PokerTable.h"
 #include "play/UISuit.h"
+#include "presentation/TextFit.h"
 #include "presentation/Texts.h"
 
 namespace {
@@ -114,6 +116,7 @@ void UIPanel::RefreshSuit(Suit s) {
   }
   ShowHandType(true);
   SetLabel(suit, Texts::Tr(SuitDisplayName(s)));
+  if (suit) suit->fontSize = FittingFontSize(suit->text, suit->rect().sizeDelta.x, suitFontSize);
   // Base values only: chips a previous scoring added are gone.
   mult_value = DataManager::Instance().Mult.at(s);
   chips_value = DataManager::Instance().Chips.at(s);

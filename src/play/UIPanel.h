@@ -38,6 +38,7 @@ class UIPanel : public MonoSingleton<UIPanel> {
   platform::Handle<UISuit> pokerHand;
 
   platform::Handle<platform::Text> suit;   // the hand type's name; hidden when there is none
+  int suitFontSize = 54;                   // the name's size, made smaller for a long one
   platform::Handle<platform::Text> level;  // shown and hidden with `suit`
   platform::Handle<platform::Text> mult;
   platform::Handle<platform::Text> chips;

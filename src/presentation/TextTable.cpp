@@ -110,7 +110,7 @@ constexpr TextPair kLines[] = {
     {"游戏结束", "Game over"},
     {"当前积分:{}", "Score: {}"},
     {"成绩已记入排行榜", "Your score is on the leaderboard"},
-    {"看视频重新开始", "Watch a video to restart"},
+    {"看视频重新开始", "Restart (video)"},
     {"排行榜", "Leaderboard"},
     {"退出游戏", "Quit game"},
     {"确定要退出游戏吗？", "Quit the game?"},
