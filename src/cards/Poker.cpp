@@ -68,10 +68,14 @@ bool Poker::InitPoker(const PokerInfo& poker) {
   chips_value += levelScore;
   if (chips) chips->text = std::to_string(chips_value);
   Name->text = Texts::Tr(SeasonName(info.suit) + mapping[static_cast<size_t>(info.value)]);
-  Name->fontSize = FittingFontSize(Name->text, Name->rect().sizeDelta.x, nameFontSize);
+  FitName();
   description->text = Texts::Tr("加" + std::to_string(chips_value) + "积分");
   Info->SetActive(false);
   return true;
+}
+
+void Poker::FitName() {
+  if (Name) Name->fontSize = FittingFontSize(Name->text, Name->rect().sizeDelta.x, nameFontSize);
 }
 
 void Poker::Start() {

@@ -116,12 +116,16 @@ void UIPanel::RefreshSuit(Suit s) {
   }
   ShowHandType(true);
   SetLabel(suit, Texts::Tr(SuitDisplayName(s)));
-  if (suit) suit->fontSize = FittingFontSize(suit->text, suit->rect().sizeDelta.x, suitFontSize);
+  FitSuit();
   // Base values only: chips a previous scoring added are gone.
   mult_value = DataManager::Instance().Mult.at(s);
   chips_value = DataManager::Instance().Chips.at(s);
   SetLabel(mult, std::to_string(mult_value));
   SetLabel(chips, std::to_string(chips_value));
+}
+
+void UIPanel::FitSuit() {
+  if (suit) suit->fontSize = FittingFontSize(suit->text, suit->rect().sizeDelta.x, suitFontSize);
 }
 
 void UIPanel::RefreshRound(int32_t rd) {

@@ -59,6 +59,8 @@ class UIPanel : public MonoSingleton<UIPanel> {
   // Shows hand type `s`, or judges the hand's selection when `s` is None.
   // Virtual so that tests can watch the calls.
   virtual void RefreshSuit(Suit s);
+  // Sizes the hand type's name so that it stays on one line (after a change of language too).
+  void FitSuit();
   void RefreshRound(int32_t rd);
   void AddChips(int32_t deltaChips);
   void AddMult(int32_t deltaMult);

@@ -4,8 +4,12 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "cards/Poker.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/World.h"
 #include "platform/util/Files.h"
 #include "platform/util/SettingsFile.h"
+#include "play/UIPanel.h"
 
 namespace {
 
@@ -16,6 +20,11 @@ constexpr const char* kKey = "language";
 void LanguageSwitch::OnClickLanguage() {
   const Language next = Texts::Current() == Language::Chinese ? Language::English : Language::Chinese;
   Texts::Switch(world(), next);
+  // The names drawn smaller to stay on one line are sized again for their new words.
+  world().ForEachObject([](platform::GameObject& object) {
+    if (auto* card = object.GetComponent<Poker>()) card->FitName();
+  });
+  if (const auto& panel = UIPanel::Instance()) panel->FitSuit();
   platform::SettingsFile::Update(SettingsPath(), {{kKey, std::string(Texts::Code(next))}});
 }
 

@@ -8,7 +8,7 @@ int FittingFontSize(std::string_view text, float width, int largest) {
   for (size_t i = 0; i < text.size();) {
     const auto lead = static_cast<unsigned char>(text[i]);
     if (lead < 0x80) {
-      ems += (lead >= 'A' && lead <= 'Z') || (lead >= '0' && lead <= '9') ? 0.64f : 0.52f;
+      ems += (lead >= 'A' && lead <= 'Z') || (lead >= '0' && lead <= '9') ? 0.7f : 0.58f;
       ++i;
       continue;
     }

@@ -35,18 +35,18 @@ constexpr TextPair kLines[] = {
      "商店里的“提现”每关可用一次，\n"
      "把剩下的出牌次数换成金钱。",
      "You start with $10. The shop shows three cards: tap one, then “Buy” to put it in your hand. "
-     "Buying needs at least $3; the hand holds six cards. “Refresh” costs $1 for a new set; a "
-     "selected hand card can be sold.\n"
+     "Buying needs $3 or more; the hand holds six. “Refresh” costs $1 for a new set; a selected "
+     "hand card can be sold.\n"
      "\n"
      "Then press “Done buying” and tap hand cards to play them. The hand type sets the chips and "
      "the multiplier, and each scoring card adds its own chips: score = chips × multiplier. Before "
      "playing you may discard three times; discarded cards are not replaced.\n"
      "\n"
-     "The play is scored at once. Reach the target and you clear the level: your money becomes "
-     "$20 and you may upgrade a card, which then gives more chips every level. Below the target the "
+     "The play is scored at once. Reach the target to clear the level: your money becomes $20 "
+     "and you may upgrade a card, which then gives more chips every level. Below the target the "
      "game ends and your score goes on the leaderboard.\n"
      "\n"
-     "The shop's “Cash out” works once per level and turns the plays left into money."},
+     "The shop's “Cash out”, once per level, turns the plays left into money."},
     // The settings.
     {"设置", "Settings"},
     {"声音：开", "Sound: on"},

@@ -148,7 +148,11 @@ TEST_F(EnglishEndToEndTest, TheLanguageControlSwitchesAtOnceAndIsKeptForTheNextS
   Seconds(1.5);
   Press("UIPanel.OnClickExit");
   Frames(1);
-  EXPECT_EQ(Text(Tree(), "Canvas/Settings/Language/Text"), "Language: English");
+  json before = Tree();
+  EXPECT_EQ(Text(before, "Canvas/Settings/Language/Text"), "Language: English");
+  const std::string name =
+      Fields(before, "Shangdian")["shangdianCards"][0]["path"].get<std::string>() + "/Info/Name";
+  const int englishSize = FieldsAt(before, name, "Text")["fontSize"];
   step = "switched to Chinese";
   Press("LanguageSwitch.OnClickLanguage");
   json tree = game->Send({{"cmd", "tree"}})["tree"];  // Chinese now: read without the English check
@@ -156,6 +160,9 @@ TEST_F(EnglishEndToEndTest, TheLanguageControlSwitchesAtOnceAndIsKeptForTheNextS
   EXPECT_EQ(Text(tree, "Canvas/Jifen/HurdleIndex"), "当前关卡：1") << "formats too";
   EXPECT_EQ(Text(tree, "Canvas/HandBar/PlayTimes"), "出牌次数 4");
   EXPECT_EQ(Text(tree, "Canvas/MenuCanvas/Start/Text"), "开始游戏") << "hidden screens too";
+  EXPECT_TRUE(HasChinese(Text(tree, name))) << "a card's name";
+  EXPECT_EQ(FieldsAt(tree, name, "Text")["fontSize"], 34) << "a Chinese name at its own size";
+  EXPECT_LT(englishSize, 34) << "an English name drawn smaller to stay on one line";
   std::stringstream kept;
   kept << std::ifstream(DataFile("settings.json")).rdbuf();
   EXPECT_EQ(json::parse(kept.str())["language"], "zh");
