@@ -69,7 +69,7 @@ int main(int argc, char** argv) {
   }
 #ifdef SIJI_HAVE_SDL
   sdlfront::FrontEndConfig config;
-  config.title = "四季牌";
+  config.title = Texts::Tr("四季牌");
   config.keys = app::GameKeys();
   config.cacheFolder = platform::Files::DataFolder() / "cache";
   if (options->screenshot) {

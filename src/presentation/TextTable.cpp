@@ -11,6 +11,7 @@ namespace {
 // code (a number, usually), in the same order in both. Hand-type names keep their Chinese name.
 constexpr TextPair kLines[] = {
     // The menu and its help.
+    {"四季牌", "Siji cards"},  // the window's title
     {"四季", "Siji"},
     {"春夏秋冬 · 十二生肖", "Four seasons · Twelve animals"},
     {"最高分：{}", "Best: {}"},

@@ -81,10 +81,11 @@ void BuildSettings(MainSceneParts& parts) {
   platform::OnClick(louder, parts.settings, &SettingsPanel::OnClickLouder, "SettingsPanel.OnClickLouder");
   switchObject.AddComponent<Togglescript>().Slider = volume.handle();
 
-  // Its caption names the language shown, in that language.
+  // Its caption names the language shown, in that language; it sits between the volume buttons
+  // (down to -118) and the close button (from -210).
   auto& language = panel.AddComponent<LanguageSwitch>();
   platform::Button& languageButton =
-      kit::AddButton(panel, "Language", {0, -160}, {460, 88}, "语言：中文", "ui/button_alt");
+      kit::AddButton(panel, "Language", {0, -166}, {460, 72}, "语言：中文", "ui/button_alt");
   platform::OnClick(languageButton, language.handle<LanguageSwitch>(), &LanguageSwitch::OnClickLanguage,
                     "LanguageSwitch.OnClickLanguage");
 
