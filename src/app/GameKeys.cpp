@@ -67,6 +67,7 @@ sdlfront::KeyMap GameKeys() {
       {"M", {}, [](platform::World& world) { return world.FindByPath("Canvas/Settings/SoundToggle"); }},
       {"-", {"SettingsPanel.OnClickQuieter"}, nullptr},
       {"=", {"SettingsPanel.OnClickLouder"}, nullptr},
+      {"G", {"LanguageSwitch.OnClickLanguage"}, nullptr},
       // Closes the panel on top: only the top one's close button is uncovered.
       {"Escape",
        {"SettingsPanel.OnClickClose", "GonggongTanchuang_isLook.OnClickQuxiao",
