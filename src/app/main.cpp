@@ -54,8 +54,12 @@ int main(int argc, char** argv) {
   }
   if (options->dataDir) platform::Files::SetDataFolderOverride(*options->dataDir);
   if (options->seedGiven) platform::Random::Shared().Seed(options->seed);
-  Texts::Set(options->language ? *Texts::Parse(*options->language)
-                               : LanguageSwitch::AtStart(LanguageSwitch::SettingsPath()));
+  // Before the scene is built, whose texts are made in it; after the headless log is attached, so
+  // a damaged settings file is in its "state" too.
+  const auto chooseLanguage = [&options] {
+    Texts::Set(options->language ? *Texts::Parse(*options->language)
+                                 : LanguageSwitch::AtStart(LanguageSwitch::SettingsPath()));
+  };
 
   platform::World world;
   scene::RegisterScenes(world);
@@ -64,10 +68,12 @@ int main(int argc, char** argv) {
     // Standard output carries the protocol; the log goes to standard error and to "state".
     headless::HeadlessRunner runner(world, options->frameTime);
     app::AddGameAutomation(runner);
+    chooseLanguage();
     world.LoadSceneNow(scene::kMainScene);
     return runner.Run(std::cin, std::cout);
   }
 #ifdef SIJI_HAVE_SDL
+  chooseLanguage();
   sdlfront::FrontEndConfig config;
   config.title = Texts::Tr("四季牌");
   config.keys = app::GameKeys();
