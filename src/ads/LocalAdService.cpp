@@ -10,6 +10,7 @@
 #include "platform/ui/Widgets.h"
 #include "platform/util/Log.h"
 #include "platform/util/Statics.h"
+#include "presentation/Texts.h"
 
 namespace {
 
@@ -123,7 +124,8 @@ void LocalAdService::UpdateOverlay(double remaining) {
   if (platform::GameObject* o = overlay_.get()) {
     o->SetAsLastSibling();
     auto* text = o->FindChild("Countdown")->GetComponent<platform::Text>();
-    text->text = "视频广告 " + std::to_string(static_cast<int>(std::ceil(remaining - 1e-9))) + " 秒";
+    text->text =
+        Texts::Tr("视频广告 " + std::to_string(static_cast<int>(std::ceil(remaining - 1e-9))) + " 秒");
   }
 }
 

@@ -69,6 +69,7 @@ sdlfront::KeyMap GameKeys() {
       {"M", {}, [](platform::World& world) { return world.FindByPath("Canvas/Settings/SoundToggle"); }},
       {"-", {"SettingsPanel.OnClickQuieter"}, nullptr},
       {"=", {"SettingsPanel.OnClickLouder"}, nullptr},
+      {"I", {"LanguageSwitch.OnClickLanguage"}, nullptr},
       // Closes the panel on top: only the top one's close button is uncovered.
       {"Escape",
        {"SettingsPanel.OnClickCancelBack", "SettingsPanel.OnClickClose",

@@ -18,6 +18,7 @@ struct Parsed {
   Options options;
   uint64_t seed = 0;
   std::string dataDir;
+  std::string language;
   int simulate = 0;
   std::string screenshot;
   std::string script;
@@ -51,6 +52,11 @@ std::unique_ptr<CLI::App> MakeParser(Parsed& p) {
           ->check([](const std::string& value) {
             return value.empty() ? std::string("needs a folder, not an empty name") : std::string();
           });
+  app->add_option("--language", p.language,
+                  "Show this run in Chinese (zh) or English (en), without keeping the choice. Default: "
+                  "the language chosen in the settings, else the locale's (LC_ALL, LC_MESSAGES, LANG: "
+                  "English unless zh*, C or POSIX)")
+      ->check(CLI::IsMember({"zh", "en"}));
   app->add_option("--assets", o.assetsDir,
                   "Folder of the game's resources. Default: the installed ones beside the executable, "
                   "else the source tree's");
@@ -121,6 +127,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
   if (app->count("--seed")) o.seed = p.seed;
   o.frameTimeGiven = app->count("--frame-time") > 0;
   if (app->count("--data-dir")) o.dataDir = p.dataDir;
+  if (app->count("--language")) o.language = p.language;
   if (app->count("--simulate")) o.simulate = p.simulate;
   if (app->count("--screenshot")) o.screenshot = p.screenshot;
   if (app->count("--script")) o.script = p.script;

@@ -16,6 +16,8 @@ struct Options {
   // Never empty when set: an empty folder name is refused, as it would mean the file-system root.
   std::optional<std::string> dataDir;
   std::string assetsDir;  // empty: the assets found beside the executable
+  // "zh" or "en": the language for this run, over settings.json and the locale; not kept.
+  std::optional<std::string> language;
   float frameTime = 1.0f / 60.0f;
   bool frameTimeGiven = false;
   // Plays this many whole games with the bot, without a window, and prints a report.

@@ -16,6 +16,8 @@
 #include "platform/util/Files.h"
 #include "platform/util/Log.h"
 #include "platform/util/Random.h"
+#include "presentation/LanguageSwitch.h"
+#include "presentation/Texts.h"
 #include "scene/Scenes.h"
 #include "sim/Simulation.h"
 
@@ -93,6 +95,12 @@ int main(int argc, char** argv) {
   // played again with --seed.
   const uint64_t seed = options->seed ? *options->seed : EntropySeed();
   platform::Random::Shared().Seed(seed);
+  // Before the scene is built, whose texts are made in it; after the headless log is attached, so
+  // a damaged settings file is in its "state" too.
+  const auto chooseLanguage = [&options] {
+    Texts::Set(options->language ? *Texts::Parse(*options->language)
+                                 : LanguageSwitch::AtStart(LanguageSwitch::SettingsPath()));
+  };
 
   platform::World world;
   scene::RegisterScenes(world);
@@ -102,12 +110,14 @@ int main(int argc, char** argv) {
     headless::HeadlessRunner runner(world, options->frameTime);
     app::AddGameAutomation(runner, seed);
     LogSeed(seed);  // once the runner listens, so the first "state" has it too
+    chooseLanguage();
     world.LoadSceneNow(scene::kMainScene);
     return runner.Run(std::cin, std::cout);
   }
 #ifdef SIJI_HAVE_SDL
+  chooseLanguage();
   sdlfront::FrontEndConfig config;
-  config.title = "四季牌";
+  config.title = Texts::Tr("四季牌");
   config.keys = app::GameKeys();
   config.cacheFolder = platform::Files::DataFolder() / "cache";
   config.icon = assets / "icons/hicolor/64x64/apps/siji.png";

@@ -26,6 +26,8 @@ GameProcess::GameProcess(const std::vector<std::string>& args, const Environment
       if (std::FILE* quiet = std::fopen("/dev/null", "w")) dup2(fileno(quiet), STDERR_FILENO);
     close(toGame[1]);
     close(fromGame[0]);
+    // The game's language follows the locale: the child has none unless `env` gives one.
+    for (const char* locale : {"LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(locale);
     for (const auto& [name, value] : env) setenv(name.c_str(), value.c_str(), 1);
     std::vector<char*> argv;
     for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));

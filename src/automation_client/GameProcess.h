@@ -16,8 +16,9 @@ class GameProcess {
  public:
   using Environment = std::vector<std::pair<std::string, std::string>>;
 
-  // `args` starts with the executable's path; `env` is set in the child only. The game's log goes
-  // to /dev/null unless `keepLog`.
+  // `args` starts with the executable's path; `env` is set in the child only, which starts with
+  // no locale (LC_ALL, LC_MESSAGES and LANG unset), so it shows Chinese unless `env` or `args` ask
+  // otherwise. The game's log goes to /dev/null unless `keepLog`.
   explicit GameProcess(const std::vector<std::string>& args, const Environment& env = {},
                        bool keepLog = false);
   ~GameProcess();

@@ -20,6 +20,7 @@ class Card : public platform::Component,
   platform::Handle<platform::RectTransform> rtf;
   platform::Handle<platform::GameObject> Info;  // shown only while the pointer is over the card
   platform::Handle<platform::Text> Name;
+  int nameFontSize = 34;  // the name's size, made smaller for a long one
   platform::Handle<platform::Text> description;
   bool isSelected = false;
   float moveDis = 0;  // how far a selected card stands raised

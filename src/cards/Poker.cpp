@@ -7,6 +7,7 @@
 #include "levels/PaiShengji.h"
 #include "levels/Shangdian.h"
 #include "platform/core/World.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/util/Log.h"
 #include "platform/util/Random.h"
 #include "play/HandEvaluation.h"
@@ -16,6 +17,8 @@
 #include "presentation/AtRest.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ButtonSound.h"
+#include "presentation/TextFit.h"
+#include "presentation/Texts.h"
 #include "presentation/Tools.h"
 
 namespace {
@@ -66,10 +69,15 @@ bool Poker::InitPoker(const PokerInfo& poker) {
   levelScore = (info.level - 1) * UIPanel::Instance()->jifenPanel->HurdleIndex;
   chips_value += levelScore;
   if (chips) chips->text = std::to_string(chips_value);
-  Name->text = SeasonName(info.suit) + mapping[static_cast<size_t>(info.value)];
-  description->text = "加" + std::to_string(chips_value) + "积分";
+  Name->text = Texts::Tr(SeasonName(info.suit) + mapping[static_cast<size_t>(info.value)]);
+  FitName();
+  description->text = Texts::Tr("加" + std::to_string(chips_value) + "积分");
   Info->SetActive(false);
   return true;
+}
+
+void Poker::FitName() {
+  if (Name) Name->fontSize = FittingFontSize(Name->text, Name->rect().sizeDelta.x, nameFontSize);
 }
 
 void Poker::Start() {

@@ -44,6 +44,8 @@ class Poker : public Card {
   // the card. A value outside 0..14 is refused: false, an error line, and the card object is
   // destroyed, so no card stands on the table with a value the tables cannot hold.
   bool InitPoker(const PokerInfo& poker);
+  // Sizes the name in the info box so that it stays on one line (after a change of language too).
+  void FitName();
   void ReverseBack(bool back);
   void IsInShop(bool v);
   void IsInShengji(bool t);

@@ -8,11 +8,12 @@
 #include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
 #include "presentation/HelpPanel.h"
+#include "presentation/Texts.h"
 #include "records/LeaderboardDataLoader.h"
 
 void MenuCanvas::Start() {
   // Read once: a score saved later in the same scene does not change the label.
-  maxScoreText->text = "最高分：" + std::to_string(LeaderboardDataLoader::GetMaxScore());
+  maxScoreText->text = Texts::Tr("最高分：" + std::to_string(LeaderboardDataLoader::GetMaxScore()));
 }
 
 void MenuCanvas::StartGame() {

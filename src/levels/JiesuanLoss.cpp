@@ -12,6 +12,7 @@
 #include "presentation/ButtonSound.h"
 #include "presentation/GonggongTanchuang.h"
 #include "presentation/SlidingPanel.h"
+#include "presentation/Texts.h"
 
 void JiesuanLoss::Awake() {
   dHeight = 1130;
@@ -20,7 +21,7 @@ void JiesuanLoss::Awake() {
 
 void JiesuanLoss::JiesuanToJifen() {
   Jiesuanjifen = LiveSingleton(GetTotal)->total_value;
-  const std::string reached = "当前积分:" + std::to_string(Jiesuanjifen);
+  const std::string reached = Texts::Tr("当前积分:" + std::to_string(Jiesuanjifen));
   JiesuanjifenText->text = reached;
   LossNowjifenText->text = reached;
   if (summary) summary->Show(Jiesuanjifen);

@@ -11,6 +11,7 @@
 #include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
 #include "presentation/SlidingPanel.h"
+#include "presentation/Texts.h"
 
 void JiesuanWin::Awake() {
   dHeight = 1130;
@@ -20,7 +21,7 @@ void JiesuanWin::Awake() {
 void JiesuanWin::JiesuanToJifen() {
   // The score panel has already raised the target for the level about to start.
   NextJifen = GetTargetScore->TargetScore;
-  NextJifenText->text = "下一关所需积分:" + std::to_string(NextJifen);
+  NextJifenText->text = Texts::Tr("下一关所需积分:" + std::to_string(NextJifen));
 }
 
 void JiesuanWin::MovePanel() {

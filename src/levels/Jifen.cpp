@@ -14,6 +14,7 @@
 #include "play/UIPanel.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ButtonSound.h"
+#include "presentation/Texts.h"
 
 int32_t NextTargetScore(int32_t previous, int32_t level) {
   if (level == 1) return 3;
@@ -60,7 +61,7 @@ void Jifen::GoToNext() {
   LiveSingleton(GetTotal)->money->text = "0";
   LiveSingleton(GetTotal)->ChangeMoney(20);
   HurdleIndex += 1;
-  HurdleIndexText->text = "当前关卡：" + std::to_string(HurdleIndex);
+  HurdleIndexText->text = Texts::Tr("当前关卡：" + std::to_string(HurdleIndex));
   SetTargetScore();
 }
 

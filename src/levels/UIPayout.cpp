@@ -10,6 +10,7 @@
 #include "play/UIPanel.h"
 #include "presentation/AtRest.h"
 #include "presentation/SlidingPanel.h"
+#include "presentation/Texts.h"
 #include "presentation/Tools.h"
 
 namespace {
@@ -51,7 +52,7 @@ void UIPayout::ShowLeftTimes() {
   money_value += display->play_value;
   money->text.clear();
   for (int32_t i = 0; i < display->play_value; ++i) money->text += "$";
-  payMoney->text = "提现:$" + std::to_string(money_value);
+  payMoney->text = Texts::Tr("提现:$" + std::to_string(money_value));
   timesPanel->SetActive(true);
 }
 

@@ -10,12 +10,15 @@
 #include "flow/FlowManager.h"
 #include "levels/Jifen.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "play/PlayTexts.h"
 #include "play/PokerTable.h"
 #include "play/UISuit.h"
 #include "presentation/AudioManager.h"
 #include "presentation/ButtonSound.h"
+#include "presentation/TextFit.h"
+#include "presentation/Texts.h"
 
 namespace {
 
@@ -139,12 +142,17 @@ void UIPanel::RefreshSuit(Suit s) {
     return;
   }
   ShowHandType(true);
-  SetLabel(suit, std::string(SuitDisplayName(s)));
+  SetLabel(suit, Texts::Tr(SuitDisplayName(s)));
+  FitSuit();
   // Base values only: chips a previous scoring added are gone.
   mult_value = DataManager::Instance().Mult.at(s);
   chips_value = DataManager::Instance().Chips.at(s);
   SetLabel(mult, std::to_string(mult_value));
   SetLabel(chips, std::to_string(chips_value));
+}
+
+void UIPanel::FitSuit() {
+  if (suit) suit->fontSize = FittingFontSize(suit->text, suit->rect().sizeDelta.x, suitFontSize);
 }
 
 void UIPanel::RefreshRound(int32_t rd) {

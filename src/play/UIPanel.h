@@ -38,6 +38,7 @@ class UIPanel : public MonoSingleton<UIPanel> {
   platform::Handle<UISuit> pokerHand;
 
   platform::Handle<platform::Text> suit;   // the hand type's name; hidden when there is none
+  int suitFontSize = 54;                   // the name's size, made smaller for a long one
   platform::Handle<platform::Text> level;  // shown and hidden with `suit`
   platform::Handle<platform::Text> mult;
   platform::Handle<platform::Text> chips;
@@ -65,6 +66,8 @@ class UIPanel : public MonoSingleton<UIPanel> {
   // what playing it would score.
   // Virtual so that tests can watch the calls.
   virtual void RefreshSuit(Suit s);
+  // Sizes the hand type's name so that it stays on one line (after a change of language too).
+  void FitSuit();
   void RefreshRound(int32_t rd);
   void AddChips(int32_t deltaChips);
   void AddMult(int32_t deltaMult);

@@ -11,6 +11,7 @@
 #include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
 #include "presentation/SlidingPanel.h"
+#include "presentation/Texts.h"
 
 namespace {
 
@@ -43,7 +44,7 @@ void UISuit::Init() {
   for (int k = 0; k < kHandTypes; ++k) {
     Level[SuitAt(k)] = 1;
     Times[SuitAt(k)] = 0;
-    Row(Name, k).text = DataManager::Instance().Names.at(SuitAt(k));
+    Row(Name, k).text = Texts::Tr(DataManager::Instance().Names.at(SuitAt(k)));
   }
 }
 

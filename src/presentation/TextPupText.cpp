@@ -4,6 +4,7 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/ui/Widgets.h"
+#include "presentation/Texts.h"
 
 void TextPupText::ShowPopup(std::string message) {
   StartCoroutine(Showing(std::move(message)));
@@ -11,7 +12,7 @@ void TextPupText::ShowPopup(std::string message) {
 
 platform::Routine TextPupText::Showing(std::string message) {
   const uint64_t mine = ++shown_;
-  popupText->text = message;
+  popupText->text = Texts::Tr(message);
   popupText->gameObject().SetActive(true);
   co_await platform::WaitForSeconds{displayTime};
   if (mine == shown_) popupText->gameObject().SetActive(false);

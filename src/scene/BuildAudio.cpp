@@ -9,7 +9,9 @@
 #include "platform/ui/Widgets.h"
 #include "presentation/AudioManager.h"
 #include "presentation/GuideAndMenuTexts.h"
+#include "presentation/LanguageSwitch.h"
 #include "presentation/Slide.h"
+#include "presentation/Texts.h"
 #include "presentation/Togglescript.h"
 #include "records/PlayerSettings.h"
 #include "scene/MainSceneParts.h"
@@ -111,13 +113,21 @@ void BuildSettings(MainSceneParts& parts) {
   switchObject.AddComponent<Togglescript>().Slider = volume.handle();
 
   platform::Button& back =
-      kit::AddButton(panel, "BackToMenu", {0, -190}, {420, 120}, texts::kBackToMenu, "ui/button_alt");
+      kit::AddButton(panel, "BackToMenu", {0, -225}, {420, 120}, texts::kBackToMenu, "ui/button_alt");
   platform::OnClick(back, parts.settings, &SettingsPanel::OnClickBackToMenu,
                     "SettingsPanel.OnClickBackToMenu");
   settings.backToMenu = back.gameObject().handle();
   if (parts.menuObject) settings.menu = parts.menuObject->handle();
 
-  platform::Button& close = kit::AddButton(panel, "Close", {0, -340}, {360, 120}, "关闭");
+  // Its caption names the language shown, in that language; it sits between the volume buttons
+  // (down to -58) and the way back to the menu (from -165).
+  auto& language = panel.AddComponent<LanguageSwitch>();
+  platform::Button& languageButton =
+      kit::AddButton(panel, "Language", {0, -110}, {460, 72}, "语言：中文", "ui/button_alt");
+  platform::OnClick(languageButton, language.handle<LanguageSwitch>(), &LanguageSwitch::OnClickLanguage,
+                    "LanguageSwitch.OnClickLanguage");
+
+  platform::Button& close = kit::AddButton(panel, "Close", {0, -360}, {360, 120}, "关闭");
   platform::OnClick(close, parts.settings, &SettingsPanel::OnClickClose, "SettingsPanel.OnClickClose");
   BuildBackToMenuConfirmation(panel, parts.settings);
 
@@ -135,7 +145,8 @@ void BuildSettings(MainSceneParts& parts) {
       },
       toggle.handle().life());
   toggle.onValueChanged.Subscribe(
-      {&toggle, &kLabelWire}, [labelHandle](bool nowMuted) { labelHandle->text = MuteCaption(nowMuted); },
+      {&toggle, &kLabelWire},
+      [labelHandle](bool nowMuted) { labelHandle->text = Texts::Tr(MuteCaption(nowMuted)); },
       toggle.handle().life());
   slider.onValueChanged.Subscribe(
       {&slider, &kVolumeWire},

@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/resources/Resources.h"
 #include "platform/ui/RectTransform.h"
+#include "presentation/Texts.h"
 
 namespace scene::kit {
 
@@ -28,7 +29,7 @@ platform::Image& AddImage(platform::GameObject& object, platform::SpriteRef spri
 
 platform::Text& AddText(platform::GameObject& object, std::string text, int fontSize, platform::Color color) {
   auto& label = object.AddComponent<platform::Text>();
-  label.text = std::move(text);
+  label.text = Texts::Tr(text);
   label.fontSize = fontSize;
   label.color = color;
   label.raycastTarget = false;

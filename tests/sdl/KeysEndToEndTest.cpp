@@ -79,6 +79,10 @@ TEST_F(KeysEndToEndTest, AWholeGameFromTheMenuToARestartByKeysAlone) {
     EXPECT_NEAR(FieldsAt(Tree(), "Canvas/Settings/VolumeSlider", "Slider")["value"].get<float>(), 0.8f, 1e-4);
     Key("=");
     EXPECT_NEAR(FieldsAt(Tree(), "Canvas/Settings/VolumeSlider", "Slider")["value"].get<float>(), 0.9f, 1e-4);
+    Key("I");
+    EXPECT_EQ(Object(Tree(), "Canvas/MenuCanvas/Start/Text")["text"], "Start game") << "English";
+    Key("I");
+    EXPECT_EQ(Object(Tree(), "Canvas/MenuCanvas/Start/Text")["text"], "开始游戏") << "Chinese again";
     Key("Escape");
     Frames(1);
     EXPECT_FALSE(Shown(Tree(), "Canvas/Settings"));

@@ -21,6 +21,8 @@
 #include "platform/ui/Widgets.h"
 #include "platform/util/Files.h"
 #include "platform/util/Statics.h"
+#include "presentation/TextFit.h"
+#include "presentation/Texts.h"
 #include "scene/Scenes.h"
 
 namespace {
@@ -100,6 +102,7 @@ class LayoutTest : public ::testing::Test {
  protected:
   void SetUp() override {
     platform::Statics::ResetAll();
+    Texts::Set(language);  // before the scene is built, as the game sets it
     data = std::filesystem::temp_directory_path() / ("siji_layout_" + std::to_string(getpid()));
     std::filesystem::remove_all(data);
     std::filesystem::create_directories(data);
@@ -149,7 +152,19 @@ class LayoutTest : public ::testing::Test {
   std::unique_ptr<platform::World> world;
   GameObject* card = nullptr;
   TTF_Font* font = nullptr;
+  Language language = Language::Chinese;
 };
+
+// The same scene built in English. The longest values are the Chinese ones as English shows them;
+// the labels the game fits to one line (a long name is drawn smaller) are measured at that size.
+class EnglishLayoutTest : public LayoutTest {
+ protected:
+  EnglishLayoutTest() { language = Language::English; }
+};
+
+const std::set<std::string> kFittedToOneLine = {"Canvas/Scoring/Suit", "Card/Info/Name"};
+// Where another value than the Chinese longest is the longest in English.
+const std::map<std::string, std::string> kLongestInEnglish = {{"Card/Info/Name", "夏鸡"}};
 
 // Each label's longest text drawn as the window draws it, at the default window (half the canvas)
 // and at a phone's full size: it must stay on one line per line of its own, no wider and no taller
@@ -214,6 +229,50 @@ TEST_F(LayoutTest, NoLabelOrButtonOverlapsASibling) {
       }
   });
   EXPECT_GT(pairs, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// English runs longer: a caption of a button must stay on one line, any other text may wrap (the
+// help, a long hand-type name in the table) but, wrapped as the window wraps it, no taller than its
+// box. Measured at the default window and at a phone's full size, as above.
+TEST_F(EnglishLayoutTest, EveryEnglishTextFitsItsBoxAtTheLongestValueItCanTake) {
+  int measured = 0;
+  ForEachUnderCanvas([&](GameObject& o) {
+    const auto* text = o.GetComponent<platform::Text>();
+    if (!text) return;
+    const std::string path = PathOf(o);
+    auto listed = kLongestInEnglish.find(Key(path));
+    if (listed == kLongestInEnglish.end()) listed = kLongest.find(Key(path));
+    const std::string longest = Texts::Tr(listed != kLongest.end() ? listed->second : text->text);
+    if (longest.empty()) return;  // the Chinese test makes sure every such label is listed
+    int fontSize = text->fontSize;
+    if (kFittedToOneLine.count(Key(path)))
+      fontSize = FittingFontSize(longest, o.rect().sizeDelta.x, fontSize);
+    const bool caption = o.parent() && o.parent()->GetComponent<platform::Button>();
+    const Box box = CanvasBox(o);
+    const float scaleY = box.h() / o.rect().sizeDelta.y;
+    for (const float window : {0.5f, 1.0f}) {
+      TTF_SetFontSize(font, static_cast<int>(std::lround(static_cast<float>(fontSize) * scaleY * window)));
+      const int wrap = static_cast<int>(box.w() * window) / 8 * 8;
+      if (caption || kFittedToOneLine.count(Key(path))) {
+        int w = 0, h = 0;
+        ASSERT_EQ(TTF_SizeUTF8(font, longest.c_str(), &w, &h), 0);
+        EXPECT_LE(w, wrap) << path << ": \"" << longest << "\" wraps at " << window << " of the canvas";
+      }
+      SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(
+          font, longest.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
+      ASSERT_NE(drawn, nullptr) << TTF_GetError();
+      EXPECT_LE(static_cast<float>(drawn->h), box.h() * window + 1)
+          << path << ": \"" << longest << "\" runs taller than its box at " << window << " of the canvas";
+      EXPECT_LE(drawn->w, std::max(wrap, 1)) << path;
+      SDL_FreeSurface(drawn);
+    }
+    ++measured;
+  });
+  EXPECT_GT(measured, 100);
 }
 
 }  // namespace

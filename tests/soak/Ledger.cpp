@@ -18,6 +18,7 @@
 #include "play/PokerTable.h"
 #include "play/SettleTable.h"
 #include "play/UIPanel.h"
+#include "presentation/Texts.h"
 #include "scene/TimesLabels.h"
 
 namespace soak {
@@ -236,8 +237,9 @@ void Ledger::CheckCounters(bool afterFrame, std::vector<std::string>& out) {
   if (panel.money)
     expect(panel.money->text == money, "the money label reads \"" + panel.money->text + "\" for " + money);
   if (afterFrame && times_) {
-    const std::string plays = "出牌次数 " + std::to_string(panel.play_value);
-    const std::string left = "弃牌次数 " + std::to_string(panel.discard_value);
+    // In the language shown: the bot presses the language control too.
+    const std::string plays = Texts::Tr("出牌次数 " + std::to_string(panel.play_value));
+    const std::string left = Texts::Tr("弃牌次数 " + std::to_string(panel.discard_value));
     if (times_->plays)
       expect(times_->plays->text == plays, "the plays label reads \"" + times_->plays->text + "\"");
     if (times_->discards)

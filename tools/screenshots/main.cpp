@@ -3,7 +3,10 @@
 // menu through a won level and a loss to the restart, and asks the game for a picture of each screen
 // on the way. The game's seed and a fresh data folder make every run the same.
 //
-//   siji_screenshots SIJI OUT_DIR
+//   siji_screenshots SIJI OUT_DIR [--language zh|en]
+//
+// The pictures are of the Chinese game unless --language en asks for the English one.
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -243,10 +246,13 @@ class Tour : private automation::Commands {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::cerr << "usage: siji_screenshots SIJI OUT_DIR\n";
+  const std::vector<std::string> rest(argv + std::min(argc, 3), argv + argc);
+  if (argc < 3 || !(rest.empty() ||
+                    (rest.size() == 2 && rest[0] == "--language" && (rest[1] == "zh" || rest[1] == "en")))) {
+    std::cerr << "usage: siji_screenshots SIJI OUT_DIR [--language zh|en]\n";
     return 2;
   }
+  const std::string language = rest.empty() ? "zh" : rest[1];
   const fs::path out = fs::absolute(argv[2]);
   fs::create_directories(out);
   std::string pattern = (fs::temp_directory_path() / "siji_shots_XXXXXX").string();
@@ -260,8 +266,9 @@ int main(int argc, char** argv) {
   int code = 0;
   try {
     // Run from a pipe with the dummy drivers, the window needs no display.
-    automation::GameProcess game({argv[1], "--script", "-", "--seed", kSeed, "--data-dir", data.string()},
-                                 {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
+    automation::GameProcess game(
+        {argv[1], "--script", "-", "--seed", kSeed, "--data-dir", data.string(), "--language", language},
+        {{"SDL_VIDEODRIVER", "dummy"}, {"SDL_AUDIODRIVER", "dummy"}});
     Tour(game, out).Run();
     game.Finish();
   } catch (const std::exception& e) {

@@ -36,12 +36,15 @@ class EndToEndTest : public GameTest, public CheckedCommands {
     StartGame(7);
   }
 
-  // A fresh run of the game, with the test's data folder.
+  // A fresh run of the game, with the test's data folder and `extraArgs`.
   void StartGame(int seed) {
     game.reset();
-    game = std::make_unique<automation::GameProcess>(std::vector<std::string>{
-        SIJI_EXE, "--headless", "--seed", std::to_string(seed), "--data-dir", (scratch / "data").string()});
+    std::vector<std::string> args{
+        SIJI_EXE, "--headless", "--seed", std::to_string(seed), "--data-dir", (scratch / "data").string()};
+    args.insert(args.end(), extraArgs.begin(), extraArgs.end());
+    game = std::make_unique<automation::GameProcess>(args);
   }
+  std::vector<std::string> extraArgs;
 
   static const nlohmann::json& Object(const nlohmann::json& tree, const std::string& path) {
     return automation::Object(tree, path);
