@@ -67,7 +67,6 @@ int main(int argc, char** argv) {
   sdlfront::FrontEndConfig config;
   config.title = "四季牌";
   config.keys = app::GameKeys();
-  config.cacheFolder = platform::Files::DataFolder() / "cache";
   if (options->screenshot) {
     config.screenshot = options->screenshot;
     config.screenshotFrames = options->screenshotFrames;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "frontends/sdl/PagedFile.h"
 #include "platform/util/Log.h"
 
 namespace sdlfront {
@@ -141,17 +140,11 @@ Painter::Painter(SDL_Renderer* renderer, const std::optional<FontFile>& font, Sp
     platform::Log::Error("找不到能显示中文的字体，文字将不显示 (no font covering Chinese was found)");
     return;
   }
-  fontFile_ = PagedFile::Open(font->path);
-  if (fontFile_)
-    font_.reset(TTF_OpenFontIndexRW(fontFile_->NewReader(), 1, 32, font->index));
-  else
-    font_.reset(TTF_OpenFontIndex(font->path.c_str(), 32, font->index));
+  font_.reset(TTF_OpenFontIndex(font->path.c_str(), 32, font->index));
   if (!font_) platform::Log::Error("字体无法打开，文字将不显示: " + font->path + " (" + TTF_GetError() + ")");
 }
 
-Painter::~Painter() {
-  font_.reset();  // before the mapping it reads from
-}
+Painter::~Painter() = default;
 
 SpriteCache::Request Painter::SpriteRequest(const DrawCommand& cmd, const Viewport& v) {
   return {cmd.sprite->path, static_cast<int>(std::lround(cmd.size.x * v.scale)),
@@ -253,7 +246,6 @@ void Painter::Draw(const std::vector<DrawCommand>& commands, const Viewport& vie
   // Panels rest outside the canvas until they slide in: keep them off the bars.
   const SDL_Rect clip = ViewportRect(viewport);
   SDL_RenderSetClipRect(renderer_, &clip);
-  clip_ = clip;
   bounds_.assign(n, SDL_Rect{});
   for (size_t i = first; i < n; ++i) {
     bounds_[i] = placed_[i].bounds;
@@ -303,7 +295,6 @@ void Painter::Redraw(const std::vector<DrawCommand>& commands, const std::vector
 
   for (const SDL_Rect& d : damage_) {
     SDL_RenderSetClipRect(renderer_, &d);
-    clip_ = d;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderFillRect(renderer_, &d);
@@ -336,7 +327,6 @@ Painter::Placed Painter::PlaceImage(const DrawCommand& cmd, const Viewport& v) {
     SpriteCache::Request request = SpriteRequest(cmd, v);
     if (cmd.angle == 0) request.tint = p.colour;  // an unturned picture may get it baked in
     request.repeated = partial_;
-    request.turned = cmd.angle != 0 && surface_;
     picture = sprites_.Get(request);
   }
   if (picture.uniform) p.colour = Multiply(p.colour, picture.colour);
@@ -371,14 +361,6 @@ Painter::Placed Painter::PlaceImage(const DrawCommand& cmd, const Viewport& v) {
     // An opaque picture drawn unturned at full strength needs no blending: the software renderer
     // then copies it straight.
     p.blend = !(picture.opaque && p.colour.a == 255 && cmd.angle == 0);
-    if (cmd.angle != 0 && (picture.pixels || !picture.texture)) {
-      p.turnable = true;
-      if (picture.pixels)
-        p.turned = {picture.pixels, shown, th};
-      else  // a plain rectangle: the destination's own pixels
-        p.turned = {nullptr, std::max(1, static_cast<int>(std::lround(p.dst.w))),
-                    std::max(1, static_cast<int>(std::lround(p.dst.h)))};
-    }
   }
   p.bounds = BoundsOf(p.dst, p.angle, p.pivot, ViewportRect(v));
   return p;
@@ -437,10 +419,6 @@ Painter::Placed Painter::PlaceText(const DrawCommand& cmd, const Viewport& v) {
   // Turn about the rectangle's centre, expressed from the text's own corner.
   p.pivot = {w / 2 - x, h / 2 - y};
   p.colour = ToColour(cmd.color);
-  if (image.pixels) {
-    p.turnable = true;
-    p.turned = {image.pixels.get(), image.width, image.height};
-  }
   p.bounds = BoundsOf(p.dst, p.angle, p.pivot, ViewportRect(v));
   return p;
 }
@@ -452,10 +430,6 @@ void Painter::Paint(const Placed& p) {
     SDL_SetRenderDrawColor(renderer_, p.colour.r, p.colour.g, p.colour.b, p.colour.a);
     SDL_RenderFillRectF(renderer_, &p.dst);
     return;
-  }
-  if (p.angle != 0 && p.turnable && surface_) {
-    SDL_RenderFlush(renderer_);  // what is queued lies under it
-    if (BlendTurned(p.turned, p.colour, p.dst, p.angle, p.pivot, *surface_, clip_)) return;
   }
   SDL_SetTextureColorMod(p.texture, p.colour.r, p.colour.g, p.colour.b);
   SDL_SetTextureAlphaMod(p.texture, p.colour.a);
@@ -482,11 +456,6 @@ TextImage Painter::Rasterise(const TextKeyView& key) {
   image.texture = ToTexture(renderer_, s.get());
   image.width = s->w;
   image.height = s->h;
-  // A card's labels turn with it: small texts keep their pixels for the direct turned copy.
-  if (keepsPicture() && static_cast<long>(s->w) * s->h <= kTurnedTextPixels) {
-    image.pixels.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (image.pixels) Premultiply(*image.pixels);
-  }
   return image;
 }
 

@@ -18,7 +18,6 @@
 
 #include "frontends/sdl/FontLocator.h"
 #include "frontends/sdl/Painter.h"
-#include "frontends/sdl/PictureCache.h"
 #include "frontends/sdl/Prefault.h"
 #include "frontends/sdl/SdlAudio.h"
 #include "platform/core/World.h"
@@ -61,13 +60,8 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
 #endif
   // Touch arrives as finger events; the mouse events SDL copies from them would tap twice.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  // Fontconfig reads its configuration while the window system starts, unless an earlier start
-  // kept its answer.
-  const std::optional<std::filesystem::path>& kept = fe->config_.cacheFolder;
-  auto font =
-      std::async(std::launch::async, [cache = kept ? std::optional(*kept / "font.txt") : std::nullopt] {
-        return cache ? FindFontCached(GameCharacters(), *cache) : FindFont(GameCharacters());
-      });
+  // Fontconfig reads its configuration while the window system starts.
+  auto font = std::async(std::launch::async, [] { return FindFont(GameCharacters()); });
   fe->session_->sdl = true;
   auto sound = SdlAudio::Create();
   fe->sound_ = sound.get();
@@ -79,7 +73,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
   // until the first frame. The pictures are made for the software renderer if it is asked for.
   const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
   const bool software = driver && std::string_view(driver) == "software";
-  auto prepared = std::async(std::launch::async, [&world, fe = fe.get(), software, kept] {
+  auto prepared = std::async(std::launch::async, [&world, fe = fe.get(), software] {
     if (fe->config_.scene.empty()) return SpriteCache::Ahead();
     world.LoadSceneNow(fe->config_.scene);
     platform::DrawList first;
@@ -87,9 +81,7 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
     // At the window's size, unless the screen is dense.
     const auto wanted = Painter::FirstPictures(
         first.commands(), Viewport::Fit(fe->config_.windowWidth, fe->config_.windowHeight));
-    const std::optional<PictureCache> pictures =
-        kept ? std::optional(PictureCache(*kept / "pictures")) : std::nullopt;
-    return SpriteCache::Ahead(wanted, software, pictures ? &*pictures : nullptr);
+    return SpriteCache::Ahead(wanted, software);
   });
   const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
   SpriteCache::Ahead ahead = prepared.get();  // the world is the caller's again
@@ -275,14 +267,7 @@ void SdlFrontEnd::PumpEvents() {
   }
 }
 
-void SdlFrontEnd::AimPainter() {
-  // The software renderer draws into the window's own surface, which is also where turned
-  // pictures are drawn straight; it is made anew when the window changes size.
-  painter_->SetSurface(painter_->keepsPicture() ? SDL_GetWindowSurface(window_.get()) : nullptr);
-}
-
 void SdlFrontEnd::Draw() {
-  AimPainter();
   drawList_.Build(world_);
   painter_->Draw(drawList_.commands(), viewport());
   // What is drawn now may never be presented (a capture): the next Tick paints afresh.
@@ -307,7 +292,6 @@ bool SdlFrontEnd::Tick(float deltaTime) {
   drawList_.Build(world_);
   const bool whole = !shown_.remembers() || !painter_->keepsPicture();
   if (!shown_.Update(drawList_.commands(), &changed_)) return false;
-  AimPainter();
   if (whole)
     painter_->Draw(drawList_.commands(), viewport());
   else

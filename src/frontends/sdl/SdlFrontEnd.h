@@ -44,10 +44,6 @@ struct FrontEndConfig {
   // window system starts, so that the pictures of its first frame decode on other threads
   // meanwhile. Empty: the caller loads what it wants after Open.
   std::string scene;
-  // A folder where the start-up keeps what it works out for the next start: the font found
-  // (see FindFontCached) and the first frame's pictures (see PictureCache). None: all is worked
-  // out at every start.
-  std::optional<std::filesystem::path> cacheFolder;
   // Written as a PNG after `screenshotFrames` frames; then the run ends.
   std::optional<std::string> screenshot;
   int screenshotFrames = 10;
@@ -120,7 +116,6 @@ class SdlFrontEnd {
   // Window points to canvas units; `onCanvas` is false over the bars.
   platform::Vec2 WindowToCanvas(float x, float y, bool& onCanvas) const;
   void ToggleFullscreen();
-  void AimPainter();
   void StartSound();
 
   platform::World& world_;

@@ -9,9 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "frontends/sdl/PictureCache.h"
 #include "frontends/sdl/PictureScale.h"
-#include "frontends/sdl/TurnedCopy.h"
 #include "platform/util/Log.h"
 
 namespace sdlfront {
@@ -111,45 +109,40 @@ SpriteCache::Decoded Decode(const std::string& path, int width, int height, bool
 // A worker's decode: SDL keeps an error buffer per thread, which a thread it did not start must free.
 // With `exact`, the picture is made at width x height whatever the size policy, with `tint`
 // (ARGB, kNoTint for none) baked in.
-// With `kept`, the finished picture is read from that cache if it has it, and written to it if not.
 std::future<SpriteCache::Decoded> DecodeLater(std::string path, int width, int height, bool exact = false,
-                                              Uint32 tint = 0xFFFFFFFF,
-                                              std::optional<PictureCache> kept = std::nullopt) {
-  return std::async(std::launch::async,
-                    [path = std::move(path), width, height, exact, tint, kept = std::move(kept)] {
-                      const PictureCache::Key key{path, width, height, tint};
-                      if (kept)
-                        if (auto d = kept->Read(key)) return std::move(*d);
-                      SpriteCache::Decoded d = Decode(path, width, height, exact);
-                      if (d.surface && tint != 0xFFFFFFFF) {
-                        Bake(*d.surface, tint);
-                        d.opaque = d.opaque && (tint >> 24) == 0xFF;
-                      }
-                      if (kept) kept->Write(key, d);
-                      SDL_TLSCleanup();
-                      return d;
-                    });
+                                              Uint32 tint = 0xFFFFFFFF) {
+  return std::async(std::launch::async, [path = std::move(path), width, height, exact, tint] {
+    SpriteCache::Decoded d = Decode(path, width, height, exact);
+    if (d.surface && tint != 0xFFFFFFFF) {
+      Bake(*d.surface, tint);
+      d.opaque = d.opaque && (tint >> 24) == 0xFF;
+    }
+    SDL_TLSCleanup();
+    return d;
+  });
 }
 
-SpriteCache::Ahead::Ahead(std::span<const Request> wanted, bool exactSizes, const PictureCache* kept) {
-  std::vector<PictureCache::Key> keys;
+SpriteCache::Ahead::Ahead(std::span<const Request> wanted, bool exactSizes) {
+  struct Wanted {
+    std::string path;
+    int width, height;
+    Uint32 tint;
+  };
+  std::vector<Wanted> keys;
   for (const Request& r : wanted) {
     const int w = exactSizes ? std::clamp(r.width, 1, kMaxSide) : 0,
               h = exactSizes ? std::clamp(r.height, 1, kMaxSide) : 0;
     // The first frame is drawn whole, so each picture is made as it will be drawn: at its size,
     // with its tint.
     const Uint32 tint = exactSizes ? Pack(r.tint) : kNoTint;
-    const bool listed = std::any_of(keys.begin(), keys.end(), [&](const PictureCache::Key& k) {
+    const bool listed = std::any_of(keys.begin(), keys.end(), [&](const Wanted& k) {
       return k.path == r.path && k.width == w && k.height == h && k.tint == tint;
     });
     if (!listed) keys.push_back({std::string(r.path), w, h, tint});
   }
-  // Before any job writes: what an earlier start kept for other pictures goes.
-  if (kept) kept->KeepOnly(keys);
-  for (const PictureCache::Key& k : keys)
+  for (const Wanted& k : keys)
     jobs_.emplace_back(Key{k.path, k.width, k.height, k.tint},
-                       DecodeLater(k.path, k.width, k.height, exactSizes, k.tint,
-                                   kept ? std::optional(*kept) : std::nullopt));
+                       DecodeLater(k.path, k.width, k.height, exactSizes, k.tint));
 }
 
 void SpriteCache::Adopt(Ahead ahead) {
@@ -272,7 +265,6 @@ SpriteCache::Picture SpriteCache::Get(const Request& request) {
   auto it = entries_.find(key);
   Entry& entry = it != entries_.end() ? it->second : Insert(key, Take(key));
   entry.lastUsed = frame_;
-  if (request.turned && !entry.pixels && entry.texture) KeepPixels(key, entry);
   if (Entry* better = Promoted(request, entry)) {
     better->lastUsed = frame_;
     return better->picture;
@@ -308,18 +300,6 @@ SpriteCache::Entry* SpriteCache::Promoted(const Request& request, const Entry& e
   Entry& made = Insert(key, std::move(d), /*asRequested=*/true);
   made.picture.tinted = wantsTint;
   return made.picture.texture ? &made : nullptr;
-}
-
-void SpriteCache::KeepPixels(const KeyView& key, Entry& entry) {
-  int w = 0, h = 0;
-  SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &w, &h);
-  if (static_cast<long>(w) * h > kTurnedPixels) return;
-  Decoded d = Decode(std::string(key.path), key.width, key.height);
-  if (!d.surface || d.surface->w != w || d.surface->h != h) return;
-  if (key.tint != kNoTint) Bake(*d.surface, key.tint);
-  Premultiply(*d.surface);
-  entry.pixels = std::move(d.surface);
-  entry.picture.pixels = entry.pixels.get();
 }
 
 void SpriteCache::EndFrame() {

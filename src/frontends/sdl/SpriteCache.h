@@ -14,8 +14,6 @@
 
 namespace sdlfront {
 
-class PictureCache;
-
 // Decoded pictures, kept as textures while they are drawn.
 //
 // A GPU scales a picture for free when it draws it, so there one texture per picture serves
@@ -37,8 +35,6 @@ class SpriteCache {
   // A scaled copy is made when it has no more pixels than the file, or no more than this.
   static constexpr int kSmallCopyPixels = 160 * 160;
   static constexpr uint64_t kPromoteFrames = 30;
-  // Pictures drawn turned keep their pixels up to this size (a card face is a tenth of it).
-  static constexpr long kTurnedPixels = 256 * 256;
 
   struct Request {
     std::string_view path;
@@ -48,8 +44,6 @@ class SpriteCache {
     // Counts towards a promoted copy: set where the drawing is repeated for want of one (a
     // partial redraw under something that moves), not for whole pictures.
     bool repeated = false;
-    // Drawn turned: keep the picture's pixels too, for a turned copy drawn straight from them.
-    bool turned = false;
   };
   struct Picture {
     SDL_Texture* texture = nullptr;  // null for a picture of one colour, or an unreadable file
@@ -59,8 +53,6 @@ class SpriteCache {
     SDL_Color colour{255, 255, 255, 255};
     bool exact = false;   // the texture is the requested size
     bool tinted = false;  // the requested tint is baked in: draw it untinted
-    // The texture's pixels as ARGB8888 with premultiplied colours; kept for turned pictures.
-    const SDL_Surface* pixels = nullptr;
   };
 
   // What decoding hands back: the file's size and look, and pixels in the renderer's format at
@@ -119,7 +111,6 @@ class SpriteCache {
   };
   struct Entry {
     TexturePtr texture;
-    SurfacePtr pixels;
     Picture picture;
     uint64_t lastUsed = 0;
   };
@@ -135,7 +126,6 @@ class SpriteCache {
   Entry& Insert(const KeyView& requested, Decoded decoded, bool asRequested = false);
   // The promoted copy for `entry`'s request, once it has been asked for long enough; or null.
   Entry* Promoted(const Request& request, const Entry& entry);
-  void KeepPixels(const KeyView& key, Entry& entry);
 
   // The decoded picture for `key`: one decoded ahead if there is one, else decoded now.
   Decoded Take(const KeyView& key);
@@ -155,10 +145,8 @@ class SpriteCache {
 class SpriteCache::Ahead {
  public:
   Ahead() = default;
-  // Starts decoding each request, sized as a cache with `exactSizes` will ask for it. With a
-  // `kept` cache, a picture made at an earlier start is read from it instead, and one made now
-  // is written to it; it then keeps these pictures and no others.
-  Ahead(std::span<const Request> wanted, bool exactSizes, const PictureCache* kept = nullptr);
+  // Starts decoding each request, sized as a cache with `exactSizes` will ask for it.
+  Ahead(std::span<const Request> wanted, bool exactSizes);
 
  private:
   friend class SpriteCache;
