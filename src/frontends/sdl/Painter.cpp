@@ -126,11 +126,10 @@ void Merge(std::vector<SDL_Rect>& rects) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, const std::optional<FontFile>& font, SpriteCache::Ahead ahead)
+Painter::Painter(SDL_Renderer* renderer, const std::optional<FontFile>& font)
     : renderer_(renderer),
       sprites_(renderer, IsSoftware(renderer)),
       texts_([this](const TextKeyView& key) { return Rasterise(key); }) {
-  sprites_.Adopt(std::move(ahead));
   SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
   if (pixel) {
     SDL_FillRect(pixel.get(), nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
@@ -169,27 +168,6 @@ bool CoversCanvas(const DrawCommand& cmd, const Viewport& v) {
 
 }  // namespace
 
-std::vector<SpriteCache::Request> Painter::FirstPictures(const std::vector<DrawCommand>& commands,
-                                                         const Viewport& v) {
-  size_t first = 0;
-  for (size_t i = commands.size(); i-- > 0;)
-    if (CoversCanvas(commands[i], v)) {
-      first = i;
-      break;
-    }
-  std::vector<SpriteCache::Request> wanted;
-  for (size_t i = first; i < commands.size(); ++i) {
-    const DrawCommand& cmd = commands[i];
-    if (cmd.kind == DrawCommand::Kind::Image && cmd.sprite &&
-        !OffCanvas(v.ScreenToPixel(cmd.center), cmd.size.x * v.scale, cmd.size.y * v.scale, cmd.angle, v)) {
-      SpriteCache::Request r = SpriteRequest(cmd, v);
-      if (cmd.angle == 0) r.tint = ToColour(cmd.color);
-      wanted.push_back(r);
-    }
-  }
-  return wanted;
-}
-
 size_t Painter::FirstVisible(const std::vector<DrawCommand>& commands, const Viewport& v) {
   for (size_t i = commands.size(); i-- > 0;) {
     const DrawCommand& cmd = commands[i];
@@ -204,17 +182,6 @@ size_t Painter::FirstVisible(const std::vector<DrawCommand>& commands, const Vie
   return 0;
 }
 
-void Painter::PrepareSprites(const std::vector<DrawCommand>& commands, size_t first, const Viewport& v) {
-  wanted_.clear();
-  for (size_t i = first; i < commands.size(); ++i) {
-    const DrawCommand& cmd = commands[i];
-    if (cmd.kind == DrawCommand::Kind::Image && cmd.sprite &&
-        !OffCanvas(v.ScreenToPixel(cmd.center), cmd.size.x * v.scale, cmd.size.y * v.scale, cmd.angle, v))
-      wanted_.push_back(SpriteRequest(cmd, v));
-  }
-  sprites_.Prepare(wanted_);
-}
-
 void Painter::EndFrame() {
   partial_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -225,21 +192,9 @@ void Painter::EndFrame() {
 void Painter::Draw(const std::vector<DrawCommand>& commands, const Viewport& viewport) {
   partial_ = false;
   const size_t n = commands.size();
-  // What lies over the last full-canvas cover is placed first (texts rasterised, pictures
-  // fetched) while the cover's own picture may still be decoding; then the cover is asked whether
-  // it hides what lies under it.
-  size_t cover = 0;
-  for (size_t i = n; i-- > 0;)
-    if (CoversCanvas(commands[i], viewport)) {
-      cover = i;
-      break;
-    }
-  PrepareSprites(commands, cover, viewport);
-  placed_.resize(n);
-  for (size_t i = cover + 1; i < n; ++i) placed_[i] = Place(commands[i], viewport);
   const size_t first = FirstVisible(commands, viewport);
-  if (first < cover) PrepareSprites(commands, first, viewport);
-  for (size_t i = first; i <= cover && i < n; ++i) placed_[i] = Place(commands[i], viewport);
+  placed_.resize(n);
+  for (size_t i = first; i < n; ++i) placed_[i] = Place(commands[i], viewport);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
@@ -270,11 +225,6 @@ void Painter::Redraw(const std::vector<DrawCommand>& commands, const std::vector
   bounds_.resize(n, SDL_Rect{});
   placed_.resize(n);
   isPlaced_.assign(n, false);
-  wanted_.clear();
-  for (size_t i = first; i < n; ++i)
-    if (changed[i] && commands[i].kind == DrawCommand::Kind::Image && commands[i].sprite)
-      wanted_.push_back(SpriteRequest(commands[i], viewport));
-  sprites_.Prepare(wanted_);
   for (size_t i = 0; i < n; ++i) {
     if (!changed[i]) continue;
     if (i < first) {

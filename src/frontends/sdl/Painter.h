@@ -21,7 +21,7 @@ namespace sdlfront {
 class Painter {
  public:
   // Without a font (or when it cannot be opened) texts are skipped, after one error line.
-  Painter(SDL_Renderer* renderer, const std::optional<FontFile>& font, SpriteCache::Ahead ahead = {});
+  Painter(SDL_Renderer* renderer, const std::optional<FontFile>& font);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -36,10 +36,6 @@ class Painter {
   // Whether the output keeps its pixels from one presented frame to the next, so Redraw may be
   // used: true for the software renderer, which draws straight into the window.
   bool keepsPicture() const { return sprites_.exactSizes(); }
-  // The pictures a first Draw of `commands` will need, as far as their layout tells (what lies
-  // under a full-canvas cover is left out): the ones to decode ahead.
-  static std::vector<SpriteCache::Request> FirstPictures(const std::vector<platform::DrawCommand>& commands,
-                                                         const Viewport& v);
   // The share of the canvas the last Draw or Redraw painted: 1 for a whole picture.
   float lastPaintedShare() const { return lastPaintedShare_; }
 
@@ -68,7 +64,6 @@ class Painter {
   void Paint(const Placed& p);
   // The index of the last command that hides everything before it; 0 when none does.
   size_t FirstVisible(const std::vector<platform::DrawCommand>& commands, const Viewport& v);
-  void PrepareSprites(const std::vector<platform::DrawCommand>& commands, size_t first, const Viewport& v);
   void EndFrame();
   // The drawn size of an image command, in whole output pixels.
   static SpriteCache::Request SpriteRequest(const platform::DrawCommand& cmd, const Viewport& v);
@@ -81,7 +76,6 @@ class Painter {
   SpriteCache sprites_;
   TextCache texts_;
   // Reused from frame to frame, so a frame allocates nothing once they have grown.
-  std::vector<SpriteCache::Request> wanted_;
   std::vector<SDL_Rect> bounds_;  // per command of the last picture: the pixels it touched
   std::vector<Placed> placed_;
   std::vector<bool> isPlaced_;

@@ -2,23 +2,15 @@
 
 #include <SDL_image.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <future>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "frontends/sdl/FontLocator.h"
 #include "frontends/sdl/Painter.h"
-#include "frontends/sdl/Prefault.h"
 #include "frontends/sdl/SdlAudio.h"
 #include "platform/core/World.h"
 #include "platform/util/Log.h"
@@ -53,39 +45,17 @@ SdlFrontEnd::SdlFrontEnd(platform::World& world, FrontEndConfig config)
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndConfig config,
                                                std::string& error) {
   std::unique_ptr<SdlFrontEnd> fe(new SdlFrontEnd(world, std::move(config)));
-#ifdef __GLIBC__
-  // The game runs on one thread, but pictures are decoded on a few short-lived ones; with a
-  // malloc arena each, what those threads free would stay with their arenas, megabytes of it.
-  mallopt(M_ARENA_MAX, 1);
-#endif
   // Touch arrives as finger events; the mouse events SDL copies from them would tap twice.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  // Fontconfig reads its configuration while the window system starts.
-  auto font = std::async(std::launch::async, [] { return FindFont(GameCharacters()); });
   fe->session_->sdl = true;
   auto sound = SdlAudio::Create();
   fe->sound_ = sound.get();
   world.SetAudioBackend(std::move(sound));
   fe->session_->image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-  // The scene is built, and the first frame's pictures started, on another thread while this one
-  // starts the window system, which is mostly waiting on the display server. Nothing there touches
-  // the window system: the game's code knows nothing of SDL, and the sound back end stays silent
-  // until the first frame. The pictures are made for the software renderer if it is asked for.
-  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool software = driver && std::string_view(driver) == "software";
-  auto prepared = std::async(std::launch::async, [&world, fe = fe.get(), software] {
-    if (fe->config_.scene.empty()) return SpriteCache::Ahead();
-    world.LoadSceneNow(fe->config_.scene);
-    platform::DrawList first;
-    first.Build(world);
-    // At the window's size, unless the screen is dense.
-    const auto wanted = Painter::FirstPictures(
-        first.commands(), Viewport::Fit(fe->config_.windowWidth, fe->config_.windowHeight));
-    return SpriteCache::Ahead(wanted, software);
-  });
-  const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-  SpriteCache::Ahead ahead = prepared.get();  // the world is the caller's again
-  if (!started) {
+  // The menu asks for its music as it wakes: noted, not played, as the device opens after the
+  // first frame.
+  if (!fe->config_.scene.empty()) world.LoadSceneNow(fe->config_.scene);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("无法打开窗口 (cannot start the video system): ") + SDL_GetError();
     return nullptr;
   }
@@ -107,15 +77,8 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(fe->renderer_.get(), SDL_BLENDMODE_BLEND);
-  // The software renderer draws into the window's own picture, fresh memory: made resident while
-  // the first frame's texts and textures are prepared.
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(fe->renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-    if (SDL_Surface* picture = SDL_GetWindowSurface(fe->window_.get()))
-      fe->warming_ = PrefaultLater(picture->pixels, static_cast<size_t>(picture->pitch) * picture->h);
-
-  fe->painter_ = std::make_unique<Painter>(fe->renderer_.get(), fe->session_->ttf ? font.get() : std::nullopt,
-                                           std::move(ahead));
+  fe->painter_ = std::make_unique<Painter>(fe->renderer_.get(),
+                                           fe->session_->ttf ? FindFont(GameCharacters()) : std::nullopt);
 
   for (const KeyBinding& b : fe->config_.keys) {
     const SDL_Keycode code = SDL_GetKeyFromName(b.key.c_str());

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -39,10 +38,9 @@ struct FrontEndConfig {
   std::function<void()> firstPresented;
   // Ends the run right after the first presented frame.
   bool exitAfterFirstFrame = false;
-  // A scene to load while the window opens: once the sound back end is installed (the scene
-  // starts its music as it wakes; the device itself opens after the first frame) and before the
-  // window system starts, so that the pictures of its first frame decode on other threads
-  // meanwhile. Empty: the caller loads what it wants after Open.
+  // A scene to load while the window opens, once the sound back end is installed (the scene
+  // starts its music as it wakes; the device itself opens after the first frame). Empty: the
+  // caller loads what it wants after Open.
   std::string scene;
   // Written as a PNG after `screenshotFrames` frames; then the run ends.
   std::optional<std::string> screenshot;
@@ -123,7 +121,6 @@ class SdlFrontEnd {
   std::unique_ptr<Session> session_;  // SDL, SDL_image and SDL_ttf, shut down last
   WindowPtr window_;
   RendererPtr renderer_;
-  std::future<void> warming_;  // the window's picture made resident (see PrefaultLater)
   std::unique_ptr<Painter> painter_;
   platform::DrawList drawList_;
   platform::DrawSnapshot shown_;  // what the window shows, as of the last Tick that presented

@@ -1,14 +1,10 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <map>
-#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <utility>
-#include <vector>
 
 #include "frontends/sdl/SdlHandles.h"
 
@@ -65,18 +61,9 @@ class SpriteCache {
     SDL_Color colour{255, 255, 255, 255};
     std::string error;
   };
-  class Ahead;
-
   SpriteCache(SDL_Renderer* renderer, bool exactSizes) : renderer_(renderer), exactSizes_(exactSizes) {}
 
-  // Takes over pictures decoded ahead: each is used when first asked for, the rest dropped once
-  // the first frames are drawn.
-  void Adopt(Ahead ahead);
-
-  // Decodes every requested picture that is not cached yet, several at once on worker threads
-  // when there are several (the first frame needs a screenful).
-  void Prepare(std::span<const Request> wanted);
-  // The picture for a request, decoded now if Prepare did not; logs an unreadable file once.
+  // The picture for a request, decoded when first asked for; logs an unreadable file once.
   Picture Get(const Request& request);
   // Ends a painted frame; every so often frees what has not been drawn for kKeepFrames of them.
   void EndFrame();
@@ -127,30 +114,13 @@ class SpriteCache {
   // The promoted copy for `entry`'s request, once it has been asked for long enough; or null.
   Entry* Promoted(const Request& request, const Entry& entry);
 
-  // The decoded picture for `key`: one decoded ahead if there is one, else decoded now.
-  Decoded Take(const KeyView& key);
-
   SDL_Renderer* renderer_;
   bool exactSizes_;
-  std::vector<std::pair<Key, std::future<Decoded>>> ahead_;
   std::map<Key, Entry, Less> entries_;
   std::map<std::string, Source, std::less<>> sources_;
   std::map<Key, Streak, Less> streaks_;
   uint64_t frame_ = 0;
   uint64_t decoded_ = 0;
-};
-
-// Pictures decoded before there is a renderer to make textures with, on worker threads: the
-// window's start-up decodes the first frame's pictures while the window system starts.
-class SpriteCache::Ahead {
- public:
-  Ahead() = default;
-  // Starts decoding each request, sized as a cache with `exactSizes` will ask for it.
-  Ahead(std::span<const Request> wanted, bool exactSizes);
-
- private:
-  friend class SpriteCache;
-  std::vector<std::pair<Key, std::future<Decoded>>> jobs_;
 };
 
 }  // namespace sdlfront
