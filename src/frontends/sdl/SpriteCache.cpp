@@ -62,8 +62,7 @@ void Bake(SDL_Surface& s, Uint32 tint) {
 }
 
 // Reads `path` as ARGB8888, scaled to width x height when they are given (not 0) and the policy
-// (or `forceCopy`) wants a copy. Thread-safe: it touches no renderer and no cache, only the file
-// and fresh surfaces.
+// (or `forceCopy`) wants a copy.
 SpriteCache::Decoded Decode(const std::string& path, int width, int height, bool forceCopy = false) {
   SpriteCache::Decoded d;
   SurfacePtr raw(IMG_Load(path.c_str()));
