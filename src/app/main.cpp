@@ -119,7 +119,6 @@ int main(int argc, char** argv) {
   sdlfront::FrontEndConfig config;
   config.title = Texts::Tr("四季牌");
   config.keys = app::GameKeys();
-  config.cacheFolder = platform::Files::DataFolder() / "cache";
   config.icon = assets / "icons/hicolor/64x64/apps/siji.png";
   // Pictures and measurements want the same window everywhere; a player's window fits the screen
   // and comes back where it was left.

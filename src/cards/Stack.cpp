@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <functional>
-#include <iterator>
 #include <nlohmann/json.hpp>
-#include <numeric>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -21,41 +19,7 @@
 namespace {
 
 constexpr int32_t kFullPile = 52;
-constexpr int kShuffleSwaps = 10000;
 constexpr int32_t kStepsPerCard = 10;
-
-// The rule's swaps over the positions `at`, each drawing its two positions in turn as Range(0, span)
-// does; a position swapped with itself stays as it is.
-void PlainSwaps(platform::Random& random, int32_t span, uint32_t* at) {
-  for (int n = 0; n < kShuffleSwaps; ++n) {
-    const auto a = static_cast<size_t>(random.Range(0, span));
-    const auto b = static_cast<size_t>(random.Range(0, span));
-    std::swap(at[a], at[b]);
-  }
-}
-
-// The same swaps with the two halves' draws made side by side (Random::TwoRuns), the second half's
-// swaps made on an order of their own: a swap moves what is at two positions, so the second half,
-// made on positions 0, 1, 2 ..., says which position of the first half's result ends up where. False,
-// `at` untouched, when the draws must be made the plain way.
-bool SwapsInTwoRuns(platform::Random& random, int32_t span, uint32_t* at) {
-  static const platform::Random::Leap kHalfway(kShuffleSwaps);  // half the swaps, two draws each
-  // Both orders in one table, a position's two entries side by side, so one register reaches both.
-  struct Place {
-    uint32_t first;
-    uint32_t later;
-  };
-  std::vector<Place> places(static_cast<size_t>(span));
-  for (uint32_t i = 0; i < places.size(); ++i) places[i] = {at[i], i};
-  Place* const p = places.data();
-  if (!random.TwoRuns(span, kHalfway, [p](uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
-        std::swap(p[a].first, p[b].first);
-        std::swap(p[c].later, p[d].later);
-      }))
-    return false;
-  for (size_t i = 0; i < places.size(); ++i) at[i] = places[places[i].later].first;
-  return true;
-}
 
 }  // namespace
 
@@ -98,20 +62,14 @@ void Stack::Shuffle() {
                          std::to_string(stackCount) + " 张，不洗牌");
     return;
   }
-  // A pile of none draws nothing: its range is empty.
-  if (stackCount <= 0) return;
-  // The swaps are made on positions and the records moved once at the end: the same order as
-  // swapping the records themselves, at a fraction of the cost (a game shuffles a hundred times).
-  // Each swap draws its two positions in turn, as Range(0, stackCount) would.
-  const auto size = static_cast<size_t>(stackCount);
-  std::vector<uint32_t> order(size);
-  std::iota(order.begin(), order.end(), 0u);
+  // Ten thousand swaps of two positions drawn over the pile. A pile of one card or none draws 0
+  // both times, and the draws are made all the same, so the generator moves on as far.
   auto& random = platform::Random::Shared();
-  if (!SwapsInTwoRuns(random, stackCount, order.data())) PlainSwaps(random, stackCount, order.data());
-  // Moved, not copied: a record's picture is shared, and copying it would count it up and down.
-  std::vector<PokerInfo> before(std::make_move_iterator(pokers.begin()),
-                                std::make_move_iterator(pokers.begin() + static_cast<std::ptrdiff_t>(size)));
-  for (size_t i = 0; i < size; ++i) pokers[i] = std::move(before[order[i]]);
+  for (int n = 0; n < 10000; ++n) {
+    const int32_t a = random.Range(0, stackCount);
+    const int32_t b = random.Range(0, stackCount);
+    if (a != b) std::swap(pokers[static_cast<size_t>(a)], pokers[static_cast<size_t>(b)]);
+  }
 }
 
 void Stack::RandomInsert(const PokerInfo& poker) {

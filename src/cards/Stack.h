@@ -39,7 +39,8 @@ class Stack : public platform::Component {
 
   Stack();
 
-  // 10000 random swaps within the pile. Virtual so that the flow's tests can stand in.
+  // Puts the pile in a random order by ten thousand swaps; the slots above it stay. Virtual so that the
+  // flow's tests can stand in.
   virtual void Shuffle();
   // Puts `poker` at a random place of the pile; the records above it move up by one.
   void RandomInsert(const PokerInfo& poker);

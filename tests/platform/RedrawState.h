@@ -5,11 +5,11 @@
 
 namespace random_test {
 
-// A generator state whose draw number `draw` (0 for the next Next) is 2^64 - 1, the one raw number
-// every span throws away and draws again: the rule's rarest path, placed where a test needs it. The
-// step and the output's scrambling are both invertible, so the state is made at that draw and walked
-// back.
-inline std::array<uint64_t, 4> StateRedrawingDraw(int draw) {
+// A generator state whose draw number `draw` (0 for the next Next) is `raw`: a raw number the bounded
+// draw throws away (0, for every span but a power of two) or one at an edge, placed where a test
+// needs it. The step and the output's scrambling are both invertible, so the state is made at that
+// draw and walked back.
+inline std::array<uint64_t, 4> StateDrawing(uint64_t raw, int draw) {
   const auto inverse = [](uint64_t odd) {
     uint64_t x = odd;  // Newton's iteration doubles the correct low bits each time
     for (int i = 0; i < 6; ++i) x *= 2 - odd * x;
@@ -17,7 +17,7 @@ inline std::array<uint64_t, 4> StateRedrawingDraw(int draw) {
   };
   const auto rotr = [](uint64_t x, int k) { return (x >> k) | (x << (64 - k)); };
   // The output is rotl(s1 * 5, 7) * 9.
-  const uint64_t s1 = rotr(UINT64_MAX * inverse(9), 7) * inverse(5);
+  const uint64_t s1 = rotr(raw * inverse(9), 7) * inverse(5);
   std::array<uint64_t, 4> s{0x243f6a8885a308d3ULL, s1, 0x13198a2e03707344ULL, 0xa4093822299f31d0ULL};
   for (int n = 0; n < draw; ++n) {
     // The step, undone: s3 ^= s1 then s3 = rotl(s3, 45); s0 ^= s3; s1 ^= s2 ^ s0 and s2 ^= s0 ^ (s1

@@ -67,48 +67,4 @@ TEST_F(StartUp, TheSoundDeviceOpensOnceTheFirstFrameIsShown) {
   }
 }
 
-// With a cache folder the first frame's pictures are made once and read back at later starts: the
-// first frame looks the same either way, and the same as without one.
-TEST_F(StartUp, TheFirstFrameIsTheSameFromPicturesKeptByAnEarlierStart) {
-  const std::filesystem::path kept = data / "cache";
-  sdlfront::SurfacePtr shots[3];
-  for (int start = 0; start < 3; ++start) {
-    SCOPED_TRACE(start);
-    // Pictures are made ahead at their drawn sizes only for the software renderer, as the
-    // benchmarks ask for it. (Closing SDL forgets its hints.)
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    sdlfront::FrontEndConfig config;
-    config.scene = scene::kMainScene;
-    if (start < 2) config.cacheFolder = kept;
-    std::string error;
-    window = sdlfront::SdlFrontEnd::Open(*world, std::move(config), error);
-    ASSERT_TRUE(window) << error;
-    shots[start] = window->Capture();
-    ASSERT_TRUE(shots[start]);
-    window.reset();
-    world.reset();
-    platform::Statics::ResetAll();
-    world = std::make_unique<platform::World>();
-    scene::RegisterScenes(*world);
-    if (start == 0) {
-      ASSERT_TRUE(std::filesystem::exists(kept / "font.txt"));
-      size_t pictures = 0;
-      for (const auto& e : std::filesystem::directory_iterator(kept / "pictures"))
-        pictures += e.is_regular_file();
-      EXPECT_GE(pictures, 3u) << "the background, the panel and the buttons";
-    }
-  }
-  SDL_ResetHint(SDL_HINT_RENDER_DRIVER);
-  for (int start = 1; start < 3; ++start) {
-    const SDL_Surface& a = *shots[0];
-    const SDL_Surface& b = *shots[start];
-    ASSERT_EQ(a.w, b.w);
-    ASSERT_EQ(a.h, b.h);
-    int differing = 0;
-    for (int y = 0; y < a.h; ++y)
-      for (int x = 0; x < a.w; ++x) differing += !(sdltest::PixelAt(a, x, y) == sdltest::PixelAt(b, x, y));
-    EXPECT_EQ(differing, 0) << "start " << start;
-  }
-}
-
 }  // namespace

@@ -2,16 +2,8 @@
 
 #include <fontconfig/fontconfig.h>
 
-#include <cstdint>
-#include <exception>
-#include <map>
 #include <memory>
-#include <sstream>
 #include <string>
-#include <string_view>
-
-#include "frontends/sdl/FileStamp.h"
-#include "platform/util/Files.h"
 
 namespace sdlfront {
 namespace {
@@ -71,68 +63,12 @@ std::optional<FontFile> AskFontconfig(const std::vector<char32_t>& required) {
   return std::nullopt;
 }
 
-std::string Characters(const std::vector<char32_t>& required) {
-  std::ostringstream out;
-  out << std::hex;
-  for (char32_t c : required) out << ' ' << static_cast<uint32_t>(c);
-  return out.str();
-}
-
-constexpr std::string_view kCacheHeader = "siji font cache 1";
-
-std::string CacheText(const std::vector<char32_t>& required, const FontFile& font, const FileStamp& stamp) {
-  std::ostringstream out;
-  out << kCacheHeader << "\nchars" << Characters(required) << "\nfile " << font.path << "\nindex "
-      << font.index << "\nsize " << stamp.size << "\ntime " << stamp.time << '\n';
-  return out.str();
-}
-
-std::optional<FontFile> ReadCache(const std::vector<char32_t>& required, const std::filesystem::path& cache) {
-  const auto text = platform::Files::ReadAllText(cache);
-  if (!text) return std::nullopt;
-  std::map<std::string, std::string, std::less<>> fields;
-  std::istringstream lines(*text);
-  std::string line;
-  if (!std::getline(lines, line) || line != kCacheHeader) return std::nullopt;
-  while (std::getline(lines, line)) {
-    const size_t space = line.find(' ');
-    if (space != std::string::npos) fields[line.substr(0, space)] = line.substr(space + 1);
-  }
-  if (!fields.count("file") || !fields.count("index") || " " + fields["chars"] != Characters(required))
-    return std::nullopt;
-  FontFile font{fields["file"], 0};
-  const auto stamp = StampOf(font.path);
-  if (!stamp) return std::nullopt;
-  try {
-    font.index = std::stoi(fields["index"]);
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
-  // Compared as written, so nothing is lost to parsing.
-  if (CacheText(required, font, *stamp) != *text) return std::nullopt;
-  return font;
-}
-
 }  // namespace
 
 std::optional<FontFile> FindFont(const std::vector<char32_t>& required) {
   if (!FcInit()) return std::nullopt;
   auto found = AskFontconfig(required);
   FcFini();  // every pattern is gone: nothing refers to its state any more
-  return found;
-}
-
-std::optional<FontFile> FindFontCached(const std::vector<char32_t>& required,
-                                       const std::filesystem::path& cache, bool* fromCache) {
-  if (fromCache) *fromCache = false;
-  if (auto kept = ReadCache(required, cache)) {
-    if (fromCache) *fromCache = true;
-    return kept;
-  }
-  auto found = FindFont(required);
-  if (found)
-    if (const auto stamp = StampOf(found->path))
-      platform::Files::WriteAllText(cache, CacheText(required, *found, *stamp));  // the next start reads it
   return found;
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,13 +21,5 @@ const std::vector<char32_t>& GameCharacters();
 // is checked on each candidate. Nothing when no installed font covers them all.
 // Fontconfig's state (a megabyte) is let go once the answer is known.
 std::optional<FontFile> FindFont(const std::vector<char32_t>& required);
-
-// FindFont's answer as kept in `cache`, a small text file, when that names a font file that has
-// not changed since (the same size and time) and was found for the same characters; otherwise
-// FindFont's answer, written to `cache` for the next start when there is one. Asking fontconfig
-// costs a start-up 8 ms of reading its configuration; reading the file costs nothing.
-// `fromCache`, when given, tells which it was.
-std::optional<FontFile> FindFontCached(const std::vector<char32_t>& required,
-                                       const std::filesystem::path& cache, bool* fromCache = nullptr);
 
 }  // namespace sdlfront

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 
-#include "frontends/sdl/PagedFile.h"
 #include "platform/util/Log.h"
 
 namespace sdlfront {
@@ -127,11 +126,10 @@ void Merge(std::vector<SDL_Rect>& rects) {
 
 }  // namespace
 
-Painter::Painter(SDL_Renderer* renderer, const std::optional<FontFile>& font, SpriteCache::Ahead ahead)
+Painter::Painter(SDL_Renderer* renderer, const std::optional<FontFile>& font)
     : renderer_(renderer),
       sprites_(renderer, IsSoftware(renderer)),
       texts_([this](const TextKeyView& key) { return Rasterise(key); }) {
-  sprites_.Adopt(std::move(ahead));
   SurfacePtr pixel(SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32));
   if (pixel) {
     SDL_FillRect(pixel.get(), nullptr, SDL_MapRGBA(pixel->format, 255, 255, 255, 255));
@@ -141,17 +139,11 @@ Painter::Painter(SDL_Renderer* renderer, const std::optional<FontFile>& font, Sp
     platform::Log::Error("找不到能显示中文的字体，文字将不显示 (no font covering Chinese was found)");
     return;
   }
-  fontFile_ = PagedFile::Open(font->path);
-  if (fontFile_)
-    font_.reset(TTF_OpenFontIndexRW(fontFile_->NewReader(), 1, 32, font->index));
-  else
-    font_.reset(TTF_OpenFontIndex(font->path.c_str(), 32, font->index));
+  font_.reset(TTF_OpenFontIndex(font->path.c_str(), 32, font->index));
   if (!font_) platform::Log::Error("字体无法打开，文字将不显示: " + font->path + " (" + TTF_GetError() + ")");
 }
 
-Painter::~Painter() {
-  font_.reset();  // before the mapping it reads from
-}
+Painter::~Painter() = default;
 
 SpriteCache::Request Painter::SpriteRequest(const DrawCommand& cmd, const Viewport& v) {
   return {cmd.sprite->path, static_cast<int>(std::lround(cmd.size.x * v.scale)),
@@ -176,27 +168,6 @@ bool CoversCanvas(const DrawCommand& cmd, const Viewport& v) {
 
 }  // namespace
 
-std::vector<SpriteCache::Request> Painter::FirstPictures(const std::vector<DrawCommand>& commands,
-                                                         const Viewport& v) {
-  size_t first = 0;
-  for (size_t i = commands.size(); i-- > 0;)
-    if (CoversCanvas(commands[i], v)) {
-      first = i;
-      break;
-    }
-  std::vector<SpriteCache::Request> wanted;
-  for (size_t i = first; i < commands.size(); ++i) {
-    const DrawCommand& cmd = commands[i];
-    if (cmd.kind == DrawCommand::Kind::Image && cmd.sprite &&
-        !OffCanvas(v.ScreenToPixel(cmd.center), cmd.size.x * v.scale, cmd.size.y * v.scale, cmd.angle, v)) {
-      SpriteCache::Request r = SpriteRequest(cmd, v);
-      if (cmd.angle == 0) r.tint = ToColour(cmd.color);
-      wanted.push_back(r);
-    }
-  }
-  return wanted;
-}
-
 size_t Painter::FirstVisible(const std::vector<DrawCommand>& commands, const Viewport& v) {
   for (size_t i = commands.size(); i-- > 0;) {
     const DrawCommand& cmd = commands[i];
@@ -211,17 +182,6 @@ size_t Painter::FirstVisible(const std::vector<DrawCommand>& commands, const Vie
   return 0;
 }
 
-void Painter::PrepareSprites(const std::vector<DrawCommand>& commands, size_t first, const Viewport& v) {
-  wanted_.clear();
-  for (size_t i = first; i < commands.size(); ++i) {
-    const DrawCommand& cmd = commands[i];
-    if (cmd.kind == DrawCommand::Kind::Image && cmd.sprite &&
-        !OffCanvas(v.ScreenToPixel(cmd.center), cmd.size.x * v.scale, cmd.size.y * v.scale, cmd.angle, v))
-      wanted_.push_back(SpriteRequest(cmd, v));
-  }
-  sprites_.Prepare(wanted_);
-}
-
 void Painter::EndFrame() {
   partial_ = false;
   SDL_RenderSetClipRect(renderer_, nullptr);
@@ -232,28 +192,15 @@ void Painter::EndFrame() {
 void Painter::Draw(const std::vector<DrawCommand>& commands, const Viewport& viewport) {
   partial_ = false;
   const size_t n = commands.size();
-  // What lies over the last full-canvas cover is placed first (texts rasterised, pictures
-  // fetched) while the cover's own picture may still be decoding; then the cover is asked whether
-  // it hides what lies under it.
-  size_t cover = 0;
-  for (size_t i = n; i-- > 0;)
-    if (CoversCanvas(commands[i], viewport)) {
-      cover = i;
-      break;
-    }
-  PrepareSprites(commands, cover, viewport);
-  placed_.resize(n);
-  for (size_t i = cover + 1; i < n; ++i) placed_[i] = Place(commands[i], viewport);
   const size_t first = FirstVisible(commands, viewport);
-  if (first < cover) PrepareSprites(commands, first, viewport);
-  for (size_t i = first; i <= cover && i < n; ++i) placed_[i] = Place(commands[i], viewport);
+  placed_.resize(n);
+  for (size_t i = first; i < n; ++i) placed_[i] = Place(commands[i], viewport);
   SDL_RenderSetClipRect(renderer_, nullptr);
   SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
   SDL_RenderClear(renderer_);
   // Panels rest outside the canvas until they slide in: keep them off the bars.
   const SDL_Rect clip = ViewportRect(viewport);
   SDL_RenderSetClipRect(renderer_, &clip);
-  clip_ = clip;
   bounds_.assign(n, SDL_Rect{});
   for (size_t i = first; i < n; ++i) {
     bounds_[i] = placed_[i].bounds;
@@ -278,11 +225,6 @@ void Painter::Redraw(const std::vector<DrawCommand>& commands, const std::vector
   bounds_.resize(n, SDL_Rect{});
   placed_.resize(n);
   isPlaced_.assign(n, false);
-  wanted_.clear();
-  for (size_t i = first; i < n; ++i)
-    if (changed[i] && commands[i].kind == DrawCommand::Kind::Image && commands[i].sprite)
-      wanted_.push_back(SpriteRequest(commands[i], viewport));
-  sprites_.Prepare(wanted_);
   for (size_t i = 0; i < n; ++i) {
     if (!changed[i]) continue;
     if (i < first) {
@@ -303,7 +245,6 @@ void Painter::Redraw(const std::vector<DrawCommand>& commands, const std::vector
 
   for (const SDL_Rect& d : damage_) {
     SDL_RenderSetClipRect(renderer_, &d);
-    clip_ = d;
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderFillRect(renderer_, &d);
@@ -336,7 +277,6 @@ Painter::Placed Painter::PlaceImage(const DrawCommand& cmd, const Viewport& v) {
     SpriteCache::Request request = SpriteRequest(cmd, v);
     if (cmd.angle == 0) request.tint = p.colour;  // an unturned picture may get it baked in
     request.repeated = partial_;
-    request.turned = cmd.angle != 0 && surface_;
     picture = sprites_.Get(request);
   }
   if (picture.uniform) p.colour = Multiply(p.colour, picture.colour);
@@ -371,14 +311,6 @@ Painter::Placed Painter::PlaceImage(const DrawCommand& cmd, const Viewport& v) {
     // An opaque picture drawn unturned at full strength needs no blending: the software renderer
     // then copies it straight.
     p.blend = !(picture.opaque && p.colour.a == 255 && cmd.angle == 0);
-    if (cmd.angle != 0 && (picture.pixels || !picture.texture)) {
-      p.turnable = true;
-      if (picture.pixels)
-        p.turned = {picture.pixels, shown, th};
-      else  // a plain rectangle: the destination's own pixels
-        p.turned = {nullptr, std::max(1, static_cast<int>(std::lround(p.dst.w))),
-                    std::max(1, static_cast<int>(std::lround(p.dst.h)))};
-    }
   }
   p.bounds = BoundsOf(p.dst, p.angle, p.pivot, ViewportRect(v));
   return p;
@@ -437,10 +369,6 @@ Painter::Placed Painter::PlaceText(const DrawCommand& cmd, const Viewport& v) {
   // Turn about the rectangle's centre, expressed from the text's own corner.
   p.pivot = {w / 2 - x, h / 2 - y};
   p.colour = ToColour(cmd.color);
-  if (image.pixels) {
-    p.turnable = true;
-    p.turned = {image.pixels.get(), image.width, image.height};
-  }
   p.bounds = BoundsOf(p.dst, p.angle, p.pivot, ViewportRect(v));
   return p;
 }
@@ -452,10 +380,6 @@ void Painter::Paint(const Placed& p) {
     SDL_SetRenderDrawColor(renderer_, p.colour.r, p.colour.g, p.colour.b, p.colour.a);
     SDL_RenderFillRectF(renderer_, &p.dst);
     return;
-  }
-  if (p.angle != 0 && p.turnable && surface_) {
-    SDL_RenderFlush(renderer_);  // what is queued lies under it
-    if (BlendTurned(p.turned, p.colour, p.dst, p.angle, p.pivot, *surface_, clip_)) return;
   }
   SDL_SetTextureColorMod(p.texture, p.colour.r, p.colour.g, p.colour.b);
   SDL_SetTextureAlphaMod(p.texture, p.colour.a);
@@ -482,11 +406,6 @@ TextImage Painter::Rasterise(const TextKeyView& key) {
   image.texture = ToTexture(renderer_, s.get());
   image.width = s->w;
   image.height = s->h;
-  // A card's labels turn with it: small texts keep their pixels for the direct turned copy.
-  if (keepsPicture() && static_cast<long>(s->w) * s->h <= kTurnedTextPixels) {
-    image.pixels.reset(SDL_ConvertSurfaceFormat(s.get(), SDL_PIXELFORMAT_ARGB8888, 0));
-    if (image.pixels) Premultiply(*image.pixels);
-  }
   return image;
 }
 

@@ -8,13 +8,10 @@
 #include "frontends/sdl/SdlHandles.h"
 #include "frontends/sdl/SpriteCache.h"
 #include "frontends/sdl/TextCache.h"
-#include "frontends/sdl/TurnedCopy.h"
 #include "frontends/sdl/Viewport.h"
 #include "platform/ui/DrawList.h"
 
 namespace sdlfront {
-
-class PagedFile;
 
 // Executes a frame's draw commands on an SDL renderer. Pictures are decoded once per file (with
 // the software renderer: once per drawn size, see SpriteCache) and texts rasterised once per
@@ -24,7 +21,7 @@ class PagedFile;
 class Painter {
  public:
   // Without a font (or when it cannot be opened) texts are skipped, after one error line.
-  Painter(SDL_Renderer* renderer, const std::optional<FontFile>& font, SpriteCache::Ahead ahead = {});
+  Painter(SDL_Renderer* renderer, const std::optional<FontFile>& font);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
@@ -39,15 +36,6 @@ class Painter {
   // Whether the output keeps its pixels from one presented frame to the next, so Redraw may be
   // used: true for the software renderer, which draws straight into the window.
   bool keepsPicture() const { return sprites_.exactSizes(); }
-  static constexpr long kTurnedTextPixels = 64 * 64;
-  // The pictures a first Draw of `commands` will need, as far as their layout tells (what lies
-  // under a full-canvas cover is left out): the ones to decode ahead.
-  static std::vector<SpriteCache::Request> FirstPictures(const std::vector<platform::DrawCommand>& commands,
-                                                         const Viewport& v);
-  // The surface the software renderer draws into, when known: turned pictures are then drawn
-  // straight into it (see BlendTurned). Null: the renderer turns them.
-  void SetSurface(SDL_Surface* surface) { surface_ = surface; }
-
   // The share of the canvas the last Draw or Redraw painted: 1 for a whole picture.
   float lastPaintedShare() const { return lastPaintedShare_; }
 
@@ -67,9 +55,7 @@ class Painter {
     SDL_FPoint pivot{};
     SDL_Color colour{255, 255, 255, 255};
     bool blend = true;
-    SDL_Rect bounds{};      // empty when nothing is drawn
-    bool turnable = false;  // `turned` may draw it when it is turned
-    TurnedSource turned;
+    SDL_Rect bounds{};  // empty when nothing is drawn
   };
 
   Placed Place(const platform::DrawCommand& cmd, const Viewport& v);
@@ -78,7 +64,6 @@ class Painter {
   void Paint(const Placed& p);
   // The index of the last command that hides everything before it; 0 when none does.
   size_t FirstVisible(const std::vector<platform::DrawCommand>& commands, const Viewport& v);
-  void PrepareSprites(const std::vector<platform::DrawCommand>& commands, size_t first, const Viewport& v);
   void EndFrame();
   // The drawn size of an image command, in whole output pixels.
   static SpriteCache::Request SpriteRequest(const platform::DrawCommand& cmd, const Viewport& v);
@@ -86,13 +71,11 @@ class Painter {
   TextImage Rasterise(const TextKeyView& key);
 
   SDL_Renderer* renderer_;
-  std::unique_ptr<PagedFile> fontFile_;  // outlives font_, which reads from it
   FontPtr font_;
   TexturePtr white_;  // one white pixel: turned plain rectangles are it, stretched and tinted
   SpriteCache sprites_;
   TextCache texts_;
   // Reused from frame to frame, so a frame allocates nothing once they have grown.
-  std::vector<SpriteCache::Request> wanted_;
   std::vector<SDL_Rect> bounds_;  // per command of the last picture: the pixels it touched
   std::vector<Placed> placed_;
   std::vector<bool> isPlaced_;
@@ -100,9 +83,6 @@ class Painter {
   size_t lastFirst_ = 0;  // FirstVisible of the last picture
   float lastPaintedShare_ = 0;
   bool partial_ = false;
-  SDL_Surface* surface_ = nullptr;
-  SDL_Rect clip_{};  // the clip of what is being painted  // inside a Redraw: pictures drawn now are drawn
-                     // again and again
 };
 
 }  // namespace sdlfront

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <future>
 #include <vector>
 
 namespace sdlfront {
@@ -37,8 +36,7 @@ uint32_t Average(const Weighted& sum, uint32_t count, double inverse) {
 // One output row at a time: the source rows it covers are read in order, each pixel added to
 // the sum of the output column it falls in.
 template <bool kPaletted>
-void Reduce(const SDL_Surface& s, const std::array<Weighted, 256>& palette, SDL_Surface& out, int firstRow,
-            int endRow) {
+void Reduce(const SDL_Surface& s, const std::array<Weighted, 256>& palette, SDL_Surface& out) {
   std::vector<int> column(static_cast<size_t>(s.w));  // the output column of each source column
   for (int x = 0; x < out.w; ++x) {
     const int x0 = static_cast<int>(static_cast<int64_t>(x) * s.w / out.w);
@@ -50,7 +48,7 @@ void Reduce(const SDL_Surface& s, const std::array<Weighted, 256>& palette, SDL_
   std::vector<Weighted> sums(static_cast<size_t>(out.w));
   std::vector<double> inverse(static_cast<size_t>(out.w));
   int inverseRows = 0;  // the block height `inverse` was worked out for
-  for (int y = firstRow; y < endRow; ++y) {
+  for (int y = 0; y < out.h; ++y) {
     const int y0 = static_cast<int>(static_cast<int64_t>(y) * s.h / out.h);
     const int y1 = static_cast<int>(static_cast<int64_t>(y + 1) * s.h / out.h);
     if (y1 - y0 != inverseRows) {
@@ -82,22 +80,6 @@ void Reduce(const SDL_Surface& s, const std::array<Weighted, 256>& palette, SDL_
   }
 }
 
-// A large picture (a background) is shrunk in bands of rows on a few threads: it lies on the
-// way to the first frame.
-template <bool kPaletted>
-void ReduceAll(const SDL_Surface& s, const std::array<Weighted, 256>& palette, SDL_Surface& out) {
-  constexpr long kPixelsPerBand = 128 * 1024;
-  const int bands =
-      static_cast<int>(std::clamp<long>(static_cast<long>(out.w) * out.h / kPixelsPerBand, 1, 4));
-  std::vector<std::future<void>> others;
-  for (int b = 1; b < bands; ++b)
-    others.push_back(std::async(std::launch::async, [&, b] {
-      Reduce<kPaletted>(s, palette, out, out.h * b / bands, out.h * (b + 1) / bands);
-    }));
-  Reduce<kPaletted>(s, palette, out, 0, out.h / bands);
-  for (auto& band : others) band.get();
-}
-
 }  // namespace
 
 SurfacePtr AreaDownscale(SDL_Surface& source, int width, int height) {
@@ -117,15 +99,15 @@ SurfacePtr AreaDownscale(SDL_Surface& source, int width, int height) {
       const uint32_t alpha = keyed && static_cast<Uint32>(i) == key ? 0 : c.a;
       palette[static_cast<size_t>(i)] = Weigh(alpha << 24 | uint32_t{c.r} << 16 | uint32_t{c.g} << 8 | c.b);
     }
-    ReduceAll<true>(source, palette, *out);
+    Reduce<true>(source, palette, *out);
   } else if (f->format == SDL_PIXELFORMAT_ARGB8888) {
-    ReduceAll<false>(source, palette, *out);
+    Reduce<false>(source, palette, *out);
   } else {
     SurfacePtr argb(SDL_ConvertSurfaceFormat(&source, SDL_PIXELFORMAT_ARGB8888, 0));
     if (!argb)
       out.reset();
     else
-      ReduceAll<false>(*argb, palette, *out);
+      Reduce<false>(*argb, palette, *out);
   }
   if (locked) SDL_UnlockSurface(&source);
   return out;

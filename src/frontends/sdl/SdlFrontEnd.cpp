@@ -2,24 +2,15 @@
 
 #include <SDL_image.h>
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <future>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <thread>
 
 #include "frontends/sdl/FontLocator.h"
 #include "frontends/sdl/Painter.h"
-#include "frontends/sdl/PictureCache.h"
-#include "frontends/sdl/Prefault.h"
 #include "frontends/sdl/SdlAudio.h"
 #include "platform/core/World.h"
 #include "platform/util/Log.h"
@@ -55,55 +46,23 @@ SdlFrontEnd::SdlFrontEnd(platform::World& world, FrontEndConfig config)
 std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndConfig config,
                                                std::string& error) {
   std::unique_ptr<SdlFrontEnd> fe(new SdlFrontEnd(world, std::move(config)));
-#ifdef __GLIBC__
-  // The game runs on one thread, but pictures are decoded on a few short-lived ones; with a
-  // malloc arena each, what those threads free would stay with their arenas, megabytes of it.
-  mallopt(M_ARENA_MAX, 1);
-#endif
   // Touch arrives as finger events; the mouse events SDL copies from them would tap twice.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  // Fontconfig reads its configuration while the window system starts, unless an earlier start
-  // kept its answer.
-  const std::optional<std::filesystem::path>& kept = fe->config_.cacheFolder;
-  auto font =
-      std::async(std::launch::async, [cache = kept ? std::optional(*kept / "font.txt") : std::nullopt] {
-        return cache ? FindFontCached(GameCharacters(), *cache) : FindFont(GameCharacters());
-      });
   fe->session_->sdl = true;
   auto sound = SdlAudio::Create();
   fe->sound_ = sound.get();
   world.SetAudioBackend(std::move(sound));
   fe->session_->image = (IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) != 0;
-  // The scene is built, and the first frame's pictures started, on another thread while this one
-  // starts the window system, which is mostly waiting on the display server. Nothing there touches
-  // the window system: the game's code knows nothing of SDL, and the sound back end stays silent
-  // until the first frame. The pictures are made for the software renderer if it is asked for.
-  const char* driver = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
-  const bool software = driver && std::string_view(driver) == "software";
-  // A remembered window is most likely the one that opens: its first pictures are made at its size.
+  // A remembered window is most likely the one that opens.
   std::optional<WindowRect> likely;
   if (fe->config_.windowSettings) {
     fe->remembered_ = platform::SettingsFile::Read(*fe->config_.windowSettings);
     likely = WindowFromSettings(*fe->remembered_);
   }
-  const int pictureWidth = likely ? likely->width : fe->config_.windowWidth;
-  const int pictureHeight = likely ? likely->height : fe->config_.windowHeight;
-  auto prepared =
-      std::async(std::launch::async, [&world, fe = fe.get(), software, kept, pictureWidth, pictureHeight] {
-        if (fe->config_.scene.empty()) return SpriteCache::Ahead();
-        world.LoadSceneNow(fe->config_.scene);
-        platform::DrawList first;
-        first.Build(world);
-        // At the window's size, unless the screen is dense.
-        const auto wanted =
-            Painter::FirstPictures(first.commands(), Viewport::Fit(pictureWidth, pictureHeight));
-        const std::optional<PictureCache> pictures =
-            kept ? std::optional(PictureCache(*kept / "pictures")) : std::nullopt;
-        return SpriteCache::Ahead(wanted, software, pictures ? &*pictures : nullptr);
-      });
-  const bool started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
-  SpriteCache::Ahead ahead = prepared.get();  // the world is the caller's again
-  if (!started) {
+  // The menu asks for its music as it wakes: noted, not played, as the device opens after the
+  // first frame.
+  if (!fe->config_.scene.empty()) world.LoadSceneNow(fe->config_.scene);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     error = std::string("无法打开窗口 (cannot start the video system): ") + SDL_GetError();
     return nullptr;
   }
@@ -153,15 +112,8 @@ std::unique_ptr<SdlFrontEnd> SdlFrontEnd::Open(platform::World& world, FrontEndC
     return nullptr;
   }
   SDL_SetRenderDrawBlendMode(fe->renderer_.get(), SDL_BLENDMODE_BLEND);
-  // The software renderer draws into the window's own picture, fresh memory: made resident while
-  // the first frame's texts and textures are prepared.
-  SDL_RendererInfo info{};
-  if (SDL_GetRendererInfo(fe->renderer_.get(), &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE))
-    if (SDL_Surface* picture = SDL_GetWindowSurface(fe->window_.get()))
-      fe->warming_ = PrefaultLater(picture->pixels, static_cast<size_t>(picture->pitch) * picture->h);
-
-  fe->painter_ = std::make_unique<Painter>(fe->renderer_.get(), fe->session_->ttf ? font.get() : std::nullopt,
-                                           std::move(ahead));
+  fe->painter_ = std::make_unique<Painter>(fe->renderer_.get(),
+                                           fe->session_->ttf ? FindFont(GameCharacters()) : std::nullopt);
 
   for (const KeyBinding& b : fe->config_.keys) {
     const SDL_Keycode code = SDL_GetKeyFromName(b.key.c_str());
@@ -348,14 +300,7 @@ void SdlFrontEnd::PumpEvents() {
   }
 }
 
-void SdlFrontEnd::AimPainter() {
-  // The software renderer draws into the window's own surface, which is also where turned
-  // pictures are drawn straight; it is made anew when the window changes size.
-  painter_->SetSurface(painter_->keepsPicture() ? SDL_GetWindowSurface(window_.get()) : nullptr);
-}
-
 void SdlFrontEnd::Draw() {
-  AimPainter();
   drawList_.Build(world_);
   painter_->Draw(drawList_.commands(), viewport());
   // What is drawn now may never be presented (a capture): the next Tick paints afresh.
@@ -380,7 +325,6 @@ bool SdlFrontEnd::Tick(float deltaTime) {
   drawList_.Build(world_);
   const bool whole = !shown_.remembers() || !painter_->keepsPicture();
   if (!shown_.Update(drawList_.commands(), &changed_)) return false;
-  AimPainter();
   if (whole)
     painter_->Draw(drawList_.commands(), viewport());
   else

@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <functional>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,15 +39,10 @@ struct FrontEndConfig {
   std::function<void()> firstPresented;
   // Ends the run right after the first presented frame.
   bool exitAfterFirstFrame = false;
-  // A scene to load while the window opens: once the sound back end is installed (the scene
-  // starts its music as it wakes; the device itself opens after the first frame) and before the
-  // window system starts, so that the pictures of its first frame decode on other threads
-  // meanwhile. Empty: the caller loads what it wants after Open.
+  // A scene to load while the window opens, once the sound back end is installed (the scene
+  // starts its music as it wakes; the device itself opens after the first frame). Empty: the
+  // caller loads what it wants after Open.
   std::string scene;
-  // A folder where the start-up keeps what it works out for the next start: the font found
-  // (see FindFontCached) and the first frame's pictures (see PictureCache). None: all is worked
-  // out at every start.
-  std::optional<std::filesystem::path> cacheFolder;
   // Where the desktop window's place is kept ("window" in this settings file). When set, the first
   // window is the remembered one if it is still on a screen, else the largest 9:16 window up to
   // windowWidth x windowHeight that fits the display's usable area; its place is written back when
@@ -131,7 +125,6 @@ class SdlFrontEnd {
   // Window points to canvas units; `onCanvas` is false over the bars.
   platform::Vec2 WindowToCanvas(float x, float y, bool& onCanvas) const;
   void ToggleFullscreen();
-  void AimPainter();
   void StartSound();
   void PlaceWindow();
   void RememberWindow() const;
@@ -141,7 +134,6 @@ class SdlFrontEnd {
   std::unique_ptr<Session> session_;  // SDL, SDL_image and SDL_ttf, shut down last
   WindowPtr window_;
   RendererPtr renderer_;
-  std::future<void> warming_;  // the window's picture made resident (see PrefaultLater)
   std::unique_ptr<Painter> painter_;
   platform::DrawList drawList_;
   platform::DrawSnapshot shown_;  // what the window shows, as of the last Tick that presented

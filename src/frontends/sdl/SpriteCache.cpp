@@ -4,14 +4,9 @@
 
 #include <algorithm>
 #include <array>
-#include <future>
-#include <optional>
-#include <thread>
 #include <vector>
 
-#include "frontends/sdl/PictureCache.h"
 #include "frontends/sdl/PictureScale.h"
-#include "frontends/sdl/TurnedCopy.h"
 #include "platform/util/Log.h"
 
 namespace sdlfront {
@@ -67,8 +62,7 @@ void Bake(SDL_Surface& s, Uint32 tint) {
 }
 
 // Reads `path` as ARGB8888, scaled to width x height when they are given (not 0) and the policy
-// (or `forceCopy`) wants a copy. Thread-safe: it touches no renderer and no cache, only the file
-// and fresh surfaces.
+// (or `forceCopy`) wants a copy.
 SpriteCache::Decoded Decode(const std::string& path, int width, int height, bool forceCopy = false) {
   SpriteCache::Decoded d;
   SurfacePtr raw(IMG_Load(path.c_str()));
@@ -108,65 +102,6 @@ SpriteCache::Decoded Decode(const std::string& path, int width, int height, bool
 
 }  // namespace
 
-// A worker's decode: SDL keeps an error buffer per thread, which a thread it did not start must free.
-// With `exact`, the picture is made at width x height whatever the size policy, with `tint`
-// (ARGB, kNoTint for none) baked in.
-// With `kept`, the finished picture is read from that cache if it has it, and written to it if not.
-std::future<SpriteCache::Decoded> DecodeLater(std::string path, int width, int height, bool exact = false,
-                                              Uint32 tint = 0xFFFFFFFF,
-                                              std::optional<PictureCache> kept = std::nullopt) {
-  return std::async(std::launch::async,
-                    [path = std::move(path), width, height, exact, tint, kept = std::move(kept)] {
-                      const PictureCache::Key key{path, width, height, tint};
-                      if (kept)
-                        if (auto d = kept->Read(key)) return std::move(*d);
-                      SpriteCache::Decoded d = Decode(path, width, height, exact);
-                      if (d.surface && tint != 0xFFFFFFFF) {
-                        Bake(*d.surface, tint);
-                        d.opaque = d.opaque && (tint >> 24) == 0xFF;
-                      }
-                      if (kept) kept->Write(key, d);
-                      SDL_TLSCleanup();
-                      return d;
-                    });
-}
-
-SpriteCache::Ahead::Ahead(std::span<const Request> wanted, bool exactSizes, const PictureCache* kept) {
-  std::vector<PictureCache::Key> keys;
-  for (const Request& r : wanted) {
-    const int w = exactSizes ? std::clamp(r.width, 1, kMaxSide) : 0,
-              h = exactSizes ? std::clamp(r.height, 1, kMaxSide) : 0;
-    // The first frame is drawn whole, so each picture is made as it will be drawn: at its size,
-    // with its tint.
-    const Uint32 tint = exactSizes ? Pack(r.tint) : kNoTint;
-    const bool listed = std::any_of(keys.begin(), keys.end(), [&](const PictureCache::Key& k) {
-      return k.path == r.path && k.width == w && k.height == h && k.tint == tint;
-    });
-    if (!listed) keys.push_back({std::string(r.path), w, h, tint});
-  }
-  // Before any job writes: what an earlier start kept for other pictures goes.
-  if (kept) kept->KeepOnly(keys);
-  for (const PictureCache::Key& k : keys)
-    jobs_.emplace_back(Key{k.path, k.width, k.height, k.tint},
-                       DecodeLater(k.path, k.width, k.height, exactSizes, k.tint,
-                                   kept ? std::optional(*kept) : std::nullopt));
-}
-
-void SpriteCache::Adopt(Ahead ahead) {
-  for (auto& job : ahead.jobs_) ahead_.push_back(std::move(job));
-}
-
-SpriteCache::Decoded SpriteCache::Take(const KeyView& key) {
-  for (auto it = ahead_.begin(); it != ahead_.end(); ++it)
-    if (it->first.path == key.path && it->first.width == key.width && it->first.height == key.height &&
-        it->first.tint == key.tint) {
-      Decoded d = it->second.get();
-      ahead_.erase(it);
-      return d;
-    }
-  return Decode(std::string(key.path), key.width, key.height);
-}
-
 SpriteCache::KeyView SpriteCache::KeyOf(const Request& r) const {
   if (!exactSizes_) return {r.path, 0, 0};
   const int w = std::clamp(r.width, 1, kMaxSide), h = std::clamp(r.height, 1, kMaxSide);
@@ -175,35 +110,6 @@ SpriteCache::KeyView SpriteCache::KeyOf(const Request& r) const {
       (known->second.uniform || !WantsCopy(known->second.width, known->second.height, w, h)))
     return {r.path, 0, 0};
   return {r.path, w, h};
-}
-
-void SpriteCache::Prepare(std::span<const Request> wanted) {
-  std::vector<KeyView> missing;
-  for (const Request& r : wanted) {
-    const KeyView key = KeyOf(r);
-    if (entries_.find(key) != entries_.end()) continue;
-    const bool ahead = std::any_of(ahead_.begin(), ahead_.end(), [&](const auto& job) {
-      return job.first.path == key.path && job.first.width == key.width && job.first.height == key.height;
-    });
-    if (ahead) continue;  // Get takes it
-    const bool listed = std::any_of(missing.begin(), missing.end(), [&](const KeyView& k) {
-      return k.path == key.path && k.width == key.width && k.height == key.height;
-    });
-    if (!listed) missing.push_back(key);
-  }
-  if (missing.size() < 2) return;  // one picture: Get decodes it without a thread
-
-  const size_t workers = std::clamp(std::thread::hardware_concurrency(), 1u, 8u);
-  for (size_t begin = 0; begin < missing.size(); begin += workers) {
-    const size_t end = std::min(missing.size(), begin + workers);
-    std::vector<std::future<Decoded>> jobs;
-    for (size_t i = begin; i < end; ++i)
-      jobs.push_back(DecodeLater(std::string(missing[i].path), missing[i].width, missing[i].height));
-    // Textures are made here, on the renderer's thread.
-    for (size_t i = begin; i < end; ++i)
-      if (entries_.find(KeyOf({missing[i].path, missing[i].width, missing[i].height})) == entries_.end())
-        Insert(missing[i], jobs[i - begin].get());
-  }
 }
 
 SpriteCache::Entry& SpriteCache::Insert(const KeyView& requested, Decoded decoded, bool asRequested) {
@@ -245,18 +151,13 @@ SpriteCache::Entry& SpriteCache::Insert(const KeyView& requested, Decoded decode
 }
 
 SpriteCache::Picture SpriteCache::Get(const Request& request) {
-  // A copy with the request's tint baked in, made already or decoded ahead, serves it first.
+  // A copy with the request's tint baked in, once promoted, serves it first.
   if (exactSizes_ && Pack(request.tint) != kNoTint) {
     const KeyView tinted{request.path, std::clamp(request.width, 1, kMaxSide),
                          std::clamp(request.height, 1, kMaxSide), Pack(request.tint)};
     auto it = entries_.find(tinted);
-    const bool ahead =
-        it == entries_.end() && std::any_of(ahead_.begin(), ahead_.end(), [&](const auto& job) {
-          return job.first.path == tinted.path && job.first.width == tinted.width &&
-                 job.first.height == tinted.height && job.first.tint == tinted.tint;
-        });
-    if (it != entries_.end() || ahead) {
-      Entry& e = it != entries_.end() ? it->second : Insert(tinted, Take(tinted), /*asRequested=*/true);
+    if (it != entries_.end()) {
+      Entry& e = it->second;
       e.picture.tinted = e.picture.texture != nullptr;
       e.lastUsed = frame_;
       if (e.picture.readable) return e.picture;
@@ -270,9 +171,9 @@ SpriteCache::Picture SpriteCache::Get(const Request& request) {
     if (entries_.find(exact) != entries_.end()) key = exact;
   }
   auto it = entries_.find(key);
-  Entry& entry = it != entries_.end() ? it->second : Insert(key, Take(key));
+  Entry& entry =
+      it != entries_.end() ? it->second : Insert(key, Decode(std::string(key.path), key.width, key.height));
   entry.lastUsed = frame_;
-  if (request.turned && !entry.pixels && entry.texture) KeepPixels(key, entry);
   if (Entry* better = Promoted(request, entry)) {
     better->lastUsed = frame_;
     return better->picture;
@@ -310,21 +211,8 @@ SpriteCache::Entry* SpriteCache::Promoted(const Request& request, const Entry& e
   return made.picture.texture ? &made : nullptr;
 }
 
-void SpriteCache::KeepPixels(const KeyView& key, Entry& entry) {
-  int w = 0, h = 0;
-  SDL_QueryTexture(entry.texture.get(), nullptr, nullptr, &w, &h);
-  if (static_cast<long>(w) * h > kTurnedPixels) return;
-  Decoded d = Decode(std::string(key.path), key.width, key.height);
-  if (!d.surface || d.surface->w != w || d.surface->h != h) return;
-  if (key.tint != kNoTint) Bake(*d.surface, key.tint);
-  Premultiply(*d.surface);
-  entry.pixels = std::move(d.surface);
-  entry.picture.pixels = entry.pixels.get();
-}
-
 void SpriteCache::EndFrame() {
   ++frame_;
-  if (frame_ >= 2) ahead_.clear();  // what the first frames did not use was guessed wrong
   if (frame_ % 60 != 0) return;
   std::erase_if(entries_, [this](const auto& e) { return e.second.lastUsed + kKeepFrames < frame_; });
   std::erase_if(streaks_, [this](const auto& s) { return s.second.lastFrame + 1 < frame_; });

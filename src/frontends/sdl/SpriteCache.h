@@ -1,20 +1,14 @@
 #pragma once
 
 #include <cstdint>
-#include <future>
 #include <map>
-#include <span>
 #include <string>
 #include <string_view>
 #include <tuple>
-#include <utility>
-#include <vector>
 
 #include "frontends/sdl/SdlHandles.h"
 
 namespace sdlfront {
-
-class PictureCache;
 
 // Decoded pictures, kept as textures while they are drawn.
 //
@@ -37,8 +31,6 @@ class SpriteCache {
   // A scaled copy is made when it has no more pixels than the file, or no more than this.
   static constexpr int kSmallCopyPixels = 160 * 160;
   static constexpr uint64_t kPromoteFrames = 30;
-  // Pictures drawn turned keep their pixels up to this size (a card face is a tenth of it).
-  static constexpr long kTurnedPixels = 256 * 256;
 
   struct Request {
     std::string_view path;
@@ -48,8 +40,6 @@ class SpriteCache {
     // Counts towards a promoted copy: set where the drawing is repeated for want of one (a
     // partial redraw under something that moves), not for whole pictures.
     bool repeated = false;
-    // Drawn turned: keep the picture's pixels too, for a turned copy drawn straight from them.
-    bool turned = false;
   };
   struct Picture {
     SDL_Texture* texture = nullptr;  // null for a picture of one colour, or an unreadable file
@@ -59,8 +49,6 @@ class SpriteCache {
     SDL_Color colour{255, 255, 255, 255};
     bool exact = false;   // the texture is the requested size
     bool tinted = false;  // the requested tint is baked in: draw it untinted
-    // The texture's pixels as ARGB8888 with premultiplied colours; kept for turned pictures.
-    const SDL_Surface* pixels = nullptr;
   };
 
   // What decoding hands back: the file's size and look, and pixels in the renderer's format at
@@ -73,18 +61,9 @@ class SpriteCache {
     SDL_Color colour{255, 255, 255, 255};
     std::string error;
   };
-  class Ahead;
-
   SpriteCache(SDL_Renderer* renderer, bool exactSizes) : renderer_(renderer), exactSizes_(exactSizes) {}
 
-  // Takes over pictures decoded ahead: each is used when first asked for, the rest dropped once
-  // the first frames are drawn.
-  void Adopt(Ahead ahead);
-
-  // Decodes every requested picture that is not cached yet, several at once on worker threads
-  // when there are several (the first frame needs a screenful).
-  void Prepare(std::span<const Request> wanted);
-  // The picture for a request, decoded now if Prepare did not; logs an unreadable file once.
+  // The picture for a request, decoded when first asked for; logs an unreadable file once.
   Picture Get(const Request& request);
   // Ends a painted frame; every so often frees what has not been drawn for kKeepFrames of them.
   void EndFrame();
@@ -119,7 +98,6 @@ class SpriteCache {
   };
   struct Entry {
     TexturePtr texture;
-    SurfacePtr pixels;
     Picture picture;
     uint64_t lastUsed = 0;
   };
@@ -135,34 +113,14 @@ class SpriteCache {
   Entry& Insert(const KeyView& requested, Decoded decoded, bool asRequested = false);
   // The promoted copy for `entry`'s request, once it has been asked for long enough; or null.
   Entry* Promoted(const Request& request, const Entry& entry);
-  void KeepPixels(const KeyView& key, Entry& entry);
-
-  // The decoded picture for `key`: one decoded ahead if there is one, else decoded now.
-  Decoded Take(const KeyView& key);
 
   SDL_Renderer* renderer_;
   bool exactSizes_;
-  std::vector<std::pair<Key, std::future<Decoded>>> ahead_;
   std::map<Key, Entry, Less> entries_;
   std::map<std::string, Source, std::less<>> sources_;
   std::map<Key, Streak, Less> streaks_;
   uint64_t frame_ = 0;
   uint64_t decoded_ = 0;
-};
-
-// Pictures decoded before there is a renderer to make textures with, on worker threads: the
-// window's start-up decodes the first frame's pictures while the window system starts.
-class SpriteCache::Ahead {
- public:
-  Ahead() = default;
-  // Starts decoding each request, sized as a cache with `exactSizes` will ask for it. With a
-  // `kept` cache, a picture made at an earlier start is read from it instead, and one made now
-  // is written to it; it then keeps these pictures and no others.
-  Ahead(std::span<const Request> wanted, bool exactSizes, const PictureCache* kept = nullptr);
-
- private:
-  friend class SpriteCache;
-  std::vector<std::pair<Key, std::future<Decoded>>> jobs_;
 };
 
 }  // namespace sdlfront

@@ -24,7 +24,6 @@ struct TextImage {
   TexturePtr texture;  // null when the text could not be rasterised
   int width = 0;
   int height = 0;
-  SurfacePtr pixels = nullptr;  // small texts only: premultiplied ARGB8888, for drawing them turned
 };
 
 // Rasterised texts, each distinct key rasterised once and kept while it is drawn. Texts that

@@ -1,6 +1,8 @@
 #include "platform/core/World.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "platform/ui/RectTransform.h"
@@ -60,11 +62,21 @@ World* World::Current() {
   return g_current;
 }
 
+void World::CheckOwnerThread() const {
+#ifndef NDEBUG
+  if (std::this_thread::get_id() != owner_) {
+    std::fputs("World used from a thread other than its owner's, the one that made it\n", stderr);
+    std::abort();
+  }
+#endif
+}
+
 void World::LogException(const char* what, const Component* component, const std::exception& e) {
   Log::Error(std::string("异常 ") + (component ? component->TypeName() + "." : "") + what + ": " + e.what());
 }
 
 GameObject& World::CreateObject(std::string_view name, GameObject* parent) {
+  CheckOwnerThread();
   auto object = std::make_unique<GameObject>(*this, name);
   GameObject& ref = *object;
   ref.parent_ = parent;
@@ -78,6 +90,7 @@ GameObject& World::CreateObject(std::string_view name, GameObject* parent) {
 }
 
 GameObject& World::Instantiate(const Prefab& prefab, GameObject* parent) {
+  CheckOwnerThread();
   GameObject* made = nullptr;
   {
     BuildScope scope(*this);
@@ -100,6 +113,7 @@ void World::MarkLive(GameObject& object) {
 }
 
 void World::Destroy(GameObject& object) {
+  CheckOwnerThread();
   if (object.destroyQueued_ || !object.alive()) return;
   object.destroyQueued_ = true;
   destroyQueue_.push_back(object.handle());
@@ -159,6 +173,7 @@ void World::Register(Component& c) {
 // ---- frames ----
 
 void World::Step(float deltaTime) {
+  CheckOwnerThread();
   inFrame_ = true;
   ++frame_;
   deltaTime_ = deltaTime;
@@ -333,11 +348,13 @@ void World::RegisterScene(std::string name, SceneBuilder builder) {
 }
 
 void World::LoadScene(std::string name) {
+  CheckOwnerThread();
   pendingScene_ = std::move(name);
   scenePending_ = true;
 }
 
 void World::LoadSceneNow(const std::string& name) {
+  CheckOwnerThread();
   if (inFrame_) {
     Log::Error("帧内不能立即加载场景: " + name);
     return;

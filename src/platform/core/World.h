@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/audio/Audio.h"
@@ -45,6 +46,12 @@ class World {
   World& operator=(const World&) = delete;
 
   static World* Current();
+
+  // A world, its objects and their handles are used by one thread, the one that made the world.
+  // In a debug build (NDEBUG not defined) this stops the process with a message on standard error
+  // when called from any other; the world's entry points (objects made, instantiated or destroyed,
+  // a frame, a scene load) call it. In a release build it does nothing.
+  void CheckOwnerThread() const;
 
   // ---- objects ----
   // A new active object under `parent` (a root when null). Inside a build (a scene or template
@@ -126,6 +133,8 @@ class World {
   friend class Component;
   struct Running;
   class BuildScope;
+
+  std::thread::id owner_ = std::this_thread::get_id();
 
   void Register(Component& c);
   void StartRoutine(Component& owner, Routine routine);

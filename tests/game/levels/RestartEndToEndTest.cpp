@@ -59,6 +59,9 @@ class RestartEndToEndTest : public EndToEndTest {
 // video itself, the scene reloaded to the menu with the flow at None and a fresh game, and the
 // leaderboard holding both totals, in the file and on its screen.
 TEST_F(RestartEndToEndTest, TwoLostGamesWithARestartThroughTheRewardInBetween) {
+  // A seed whose second game can lose with a total other than the first's (seed 7 deals both games
+  // one card at level 2, scoring the same).
+  StartGame(8);
   Frames(2);
   Press("MenuCanvas.OnClickStart");
   Seconds(1.5);
