@@ -31,7 +31,7 @@ using automation::FieldsAt;
 using nlohmann::json;
 
 // A seed whose first offer holds a pair, so the first hand shows a hand type worth the name.
-constexpr const char* kSeed = "32";
+constexpr const char* kSeed = "61";
 
 struct HandCard {
   std::string path;
