@@ -7,6 +7,7 @@
 #include <iostream>
 #include <string>
 
+#include "app_icon.h"
 #include "card_art.h"
 #include "palette.h"
 #include "sound_art.h"
@@ -88,12 +89,17 @@ int main(int argc, char** argv) {
               artgen::CardFace(text, suit, value));
     }
   }
-  out.Png("ui/card_back.png", artgen::CardBack(text));
+  const artgen::Canvas cardBack = artgen::CardBack(text);
+  out.Png("ui/card_back.png", cardBack);
   out.Png("ui/panel.png", artgen::Panel());
   out.Png("ui/button.png", artgen::WarmButton());
   out.Png("ui/button_alt.png", artgen::CoolButton());
-  out.Png("ui/table.png", artgen::Table(), artgen::Canvas::PngKind::kIndexed);
+  const artgen::Canvas table = artgen::Table();
+  out.Png("ui/table.png", table, artgen::Canvas::PngKind::kIndexed);
   out.Png("ui/white.png", artgen::White());
+  // The browser build's home-screen icons (the page's own, not loaded by the game).
+  for (const int size : {192, 512})
+    out.Png("web/icon-" + std::to_string(size) + ".png", artgen::AppIcon(cardBack, table, size));
 
   out.Wav("audio/click_button.wav", artgen::ButtonClick());
   out.Wav("audio/click_card.wav", artgen::CardClick());

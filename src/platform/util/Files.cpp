@@ -22,6 +22,11 @@ std::optional<Files::FullDisk>& FullDiskSlot() {
   return slot;
 }
 
+std::function<void(const std::filesystem::path&)>& AfterWriteSlot() {
+  static std::function<void(const std::filesystem::path&)> slot;
+  return slot;
+}
+
 // Says what failed and why; always false. Callers take errno first: building `what` may change it.
 bool Fail(std::string* error, const std::string& what, int code) {
   if (error) *error = what + ": " + std::strerror(code);
@@ -153,7 +158,12 @@ bool Files::WriteAllText(const std::filesystem::path& file, std::string_view tex
     ::fsync(dfd);
     ::close(dfd);
   }
+  if (AfterWriteSlot()) AfterWriteSlot()(file);
   return true;
+}
+
+void Files::SetAfterWrite(std::function<void(const std::filesystem::path&)> listener) {
+  AfterWriteSlot() = std::move(listener);
 }
 
 }  // namespace platform

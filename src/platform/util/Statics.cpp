@@ -27,6 +27,7 @@ void Statics::ResetAll() {
   Random::Shared().Seed(1);
   Files::SetDataFolderOverride(std::nullopt);
   Files::SimulateFullDisk(std::nullopt);
+  Files::SetAfterWrite(nullptr);
 }
 
 }  // namespace platform
