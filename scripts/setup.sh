@@ -10,7 +10,7 @@ packages=(
   nlohmann-json3-dev libfontconfig-dev fonts-wqy-microhei
   xvfb xauth xdotool clang-format
   clang libclang-rt-14-dev  # libFuzzer, for scripts/fuzz.sh
-  emscripten chromium chromium-driver python3-selenium  # the browser build and its tests
+  emscripten chromium chromium-driver python3-selenium imagemagick  # the browser build and its tests
 )
 
 missing=()

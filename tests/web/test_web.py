@@ -227,6 +227,24 @@ class GameTest(BrowserCase):
         self.assertIn("最高分：0", page.texts(d))
 
 
+class RefusedStorageTest(BrowserCase):
+    def test_refused_storage_logs_one_line_and_the_game_plays(self):
+        d = self.driver
+        # As in a private window whose storage is full or forbidden.
+        d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": """
+            Object.defineProperty(window, 'indexedDB', {value: {open: function () {
+                throw new DOMException('refused', 'QuotaExceededError'); }}});"""})
+        self.open()
+        for n in (1, 2, 3):  # three writes, one line
+            d.execute_script("FS.writeFile('/siji/leaderboard.json', '[%d]'); Module.sijiPage.flush();" % n)
+        self.touch(handler="MenuCanvas.OnClickStart")
+        page.step(d, 2)
+        self.assertEqual(page.flow(d), "Waiting")
+        said = [e for e in d.get_log("browser") if "排行榜无法保存" in e["message"]]
+        self.assertEqual(len(said), 1, said)
+        self.assertEqual(page.console_errors(d), [])
+
+
 class OfflineTest(BrowserCase):
     def test_starts_offline_after_one_visit(self):
         self.open()
@@ -238,6 +256,72 @@ class OfflineTest(BrowserCase):
         self.open()
         self.assertEqual(page.send(d, {"cmd": "state"})["scene"], "Main")
         self.assertTrue(self.reachable("MenuCanvas.OnClickStart"))
+
+
+def coarse(png, crop=None, size=(27, 48)):
+    """The picture shrunk to `size` (after cutting `crop` = (w, h, x, y) out of it), as RGB bytes."""
+    args = ["convert", "png:-"]
+    if crop:
+        args += ["-crop", "%dx%d+%d+%d" % crop, "+repage"]
+    args += ["-resize", "%dx%d!" % size, "-depth", "8", "rgb:-"]
+    return subprocess.run(args, input=png, capture_output=True, check=True).stdout
+
+
+# Shrunk to 27 x 48 (a 40 x 40 block of the canvas a cell), the browser's pictures may differ from
+# the desktop's by this much on average per channel (of 255): fonts, filtering and rounding differ,
+# a missing picture, a misplaced panel or a wrong tint does not pass.
+TOLERANCE = 10
+
+
+class ScreenshotTest(BrowserCase):
+    """The main screens at the phone's size, into docs/screenshots/web/, each compared with the
+    desktop's picture of the same moment (the same seed and the same steps as tools/screenshots)."""
+
+    def shot(self, name):
+        d = self.driver
+        page.wait_for(d, "siji.pendingPictures() === 0")
+        page.settle(d, 3)
+        png = page.canvas_png(d)
+        os.makedirs(WEB_SHOTS, exist_ok=True)
+        with open(os.path.join(WEB_SHOTS, name + ".png"), "wb") as f:
+            f.write(png)
+        # The canvas inside the phone's bars.
+        w, h = 1170, 2532
+        ch = round(w * 1920 / 1080)
+        mine = coarse(png, (w, ch, 0, (h - ch) // 2))
+        with open(os.path.join(SHOTS, name + ".png"), "rb") as f:
+            desktop = coarse(f.read())
+        diff = sum(abs(a - b) for a, b in zip(mine, desktop)) / len(mine)
+        self.assertLess(diff, TOLERANCE, "%s differs from the desktop's by %.1f" % (name, diff))
+        return diff
+
+    def test_main_screens_look_like_the_desktop(self):
+        self.open("?seed=18&stepping=0")
+        d = self.driver
+
+        def do(**request):
+            reply = page.send(d, request)
+            self.assertTrue(reply["ok"], reply)
+
+        do(cmd="step", frames=5)
+        self.shot("menu")
+        do(cmd="click", handler="MenuCanvas.OnClickHelp")
+        do(cmd="step", seconds=1)
+        self.shot("help")
+        do(cmd="click", handler="HelpPanel.OnClickClose")
+        do(cmd="step", seconds=1)
+        do(cmd="click", handler="MenuCanvas.OnClickStart")
+        do(cmd="step", seconds=2)
+        self.shot("shop")
+        do(cmd="click", handler="Shangdian.OnClickEndBuy")
+        do(cmd="step", frames=10)
+        self.shot("popup")
+        # A wrong picture must fail: the menu is not the shop.
+        with open(os.path.join(SHOTS, "menu.png"), "rb") as f:
+            menu = coarse(f.read())
+        with open(os.path.join(SHOTS, "shop.png"), "rb") as f:
+            shop = coarse(f.read())
+        self.assertGreater(sum(abs(a - b) for a, b in zip(menu, shop)) / len(menu), TOLERANCE)
 
 
 # Selections: (cards as [suit, value]) judged by the page and by the native build.

@@ -8,7 +8,7 @@ Module.sijiPage = (function () {
   // A backing store past this many pixels costs more memory than a phone's screen shows.
   var MAX_PIXELS = 3200000;
   var page = {
-    drawnFrames: 0, frames: 0, firstFrameAt: 0, loaded: false, density: 1,
+    drawnFrames: 0, frames: 0, pending: 0, firstFrameAt: 0, loaded: false, density: 1,
     sprites: {}, tinted: new Map(), layouts: new Map(),
   };
 
@@ -41,11 +41,13 @@ Module.sijiPage = (function () {
   page.defineSprite = function (id, path) {
     var sprite = { bitmap: null };
     page.sprites[id] = sprite;
+    page.pending++;
     try {
       var blob = new Blob([FS.readFile(path)], { type: 'image/png' });
-      createImageBitmap(blob).then(function (b) { sprite.bitmap = b; page.loaded = true; },
-        function () { console.warn('picture cannot be decoded: ' + path); });
+      createImageBitmap(blob).then(function (b) { sprite.bitmap = b; page.loaded = true; page.pending--; },
+        function () { page.pending--; console.warn('picture cannot be decoded: ' + path); });
     } catch (e) {
+      page.pending--;
       console.warn('picture cannot be read: ' + path);
     }
   };
@@ -333,6 +335,7 @@ Module.sijiReady = function () {
     send: function (request) { return JSON.parse(window.siji.command(JSON.stringify(request))); },
     drawnFrames: function () { return page.drawnFrames; },
     frames: function () { return page.frames; },
+    pendingPictures: function () { return page.pending; },
     firstFrameAt: function () { return page.firstFrameAt; },
     audioState: page.audioState,
     storedWrites: page.storedWrites,
