@@ -63,6 +63,12 @@ nlohmann::json Where(const nlohmann::json& request) {
   return {{"x", page.x}, {"y", page.y}, {"reachable", sdlfront::Reachable(s.world, *target)}};
 }
 
+// {"cmd":"timing"}: the script time of the animation frames since the last "timing".
+nlohmann::json Timing(const nlohmann::json&) {
+  const webfront::WebFrontEnd::Busy busy = Game().front->TakeBusy();
+  return {{"frames", busy.frames}, {"totalMs", busy.totalMs}, {"longestMs", busy.longestMs}};
+}
+
 void Frame() {
   Game().front->Frame(emscripten_get_now());
 }
@@ -111,6 +117,7 @@ int main() {
   s.runner = std::make_unique<headless::HeadlessRunner>(s.world, 1.0f / 60.0f);
   app::AddGameAutomation(*s.runner);
   s.runner->AddCommand("where", Where);
+  s.runner->AddCommand("timing", Timing);
   s.keys = app::GameKeys();
   s.front = std::make_unique<webfront::WebFrontEnd>(
       s.world,

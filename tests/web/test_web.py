@@ -107,6 +107,38 @@ class PageTest(BrowserCase):
         page.settle(d, 60)
         self.assertEqual(d.execute_script("return siji.drawnFrames()"), drawn)
 
+    def test_a_hidden_page_stops_the_world_and_the_sound(self):
+        self.open()
+        d = self.driver
+        self.touch(handler="MenuCanvas.OnClickHelp")  # a first touch: the sound starts
+        page.wait_for(d, "siji.audioState() === 'running'")
+
+        def hide(hidden):
+            d.execute_script("Object.defineProperty(document, 'hidden', {value: arguments[0], configurable: true});"
+                             "document.dispatchEvent(new Event('visibilitychange'));", hidden)
+
+        def frame():
+            return page.send(d, {"cmd": "state"})["frame"]
+
+        hide(True)
+        page.wait_for(d, "siji.audioState() === 'suspended'")
+        before = frame()
+        page.settle(d, 20)
+        self.assertEqual(frame(), before)
+        hide(False)
+        page.settle(d, 20)
+        self.assertGreater(frame(), before)
+        page.wait_for(d, "siji.audioState() === 'running'")
+
+    def test_without_webassembly_the_page_says_so(self):
+        d = self.driver
+        d.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source": "delete window.WebAssembly;"})
+        d.get(self.server.url)
+        words = page.wait_for(d, "document.getElementById('words').textContent.includes('WebAssembly') && "
+                                 "document.getElementById('words').textContent")
+        self.assertIn("不支持", words)
+        self.assertFalse(d.execute_script("return !!window.siji"))
+
     def test_keys_press_the_desktop_buttons(self):
         self.open()
         d = self.driver

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "frontends/web/PageCalls.h"
 #include "platform/core/World.h"
@@ -54,8 +55,15 @@ void WebFrontEnd::Frame(double nowMs) {
   list_.Build(world_);
   // A picture that finished loading since the last paint changes the frame though no command did.
   const bool loaded = page::TakeLoaded();
-  if (!shown_.Update(list_.commands()) && !loaded) return;
-  Paint();
+  if (shown_.Update(list_.commands()) || loaded) Paint();
+  const double spent = emscripten_get_now() - nowMs;
+  ++busy_.frames;
+  busy_.totalMs += spent;
+  busy_.longestMs = std::max(busy_.longestMs, spent);
+}
+
+WebFrontEnd::Busy WebFrontEnd::TakeBusy() {
+  return std::exchange(busy_, Busy{});
 }
 
 void WebFrontEnd::Resize(int width, int height, float pixelsPerCssPixel) {

@@ -59,6 +59,13 @@ class WebFrontEnd {
   // A canvas point (y up) in page (CSS) pixels relative to the drawing surface's top-left.
   platform::Vec2 CanvasToPage(platform::Vec2 canvas) const;
   bool visible() const { return visible_; }
+  // Script time of the frames since the last call (world step, draw list, painting calls), for
+  // the benchmark: how many frames, their total and their longest, in milliseconds.
+  struct Busy {
+    uint64_t frames = 0;
+    double totalMs = 0, longestMs = 0;
+  };
+  Busy TakeBusy();
   uint64_t drawnFrames() const { return drawn_; }
 
  private:
@@ -79,6 +86,7 @@ class WebFrontEnd {
   bool visible_ = true;
   bool stepping_ = true;
   uint64_t drawn_ = 0;
+  Busy busy_;
   std::unordered_map<std::string, int> sprites_;
 };
 
