@@ -5,6 +5,7 @@
 #   scripts/setup.sh --test     and running the tests (scripts/test.sh, scripts/soak.sh)
 #   scripts/setup.sh --bench    and the benchmarks (bench/run.sh)
 #   scripts/setup.sh --fuzz     and the fuzz targets' compiler (scripts/fuzz.sh)
+#   scripts/setup.sh --web      and the browser build's compiler (scripts/web.sh)
 # The purposes add up: `--test --fuzz` installs both sets. To need a new package, add it to the
 # set of the purpose that needs it.
 set -euo pipefail
@@ -21,6 +22,9 @@ test=(
   libgtest-dev libgmock-dev googletest
   xvfb xauth xdotool clang-format dpkg-dev
 )
+# The browser build's compiler; its tests (part of --test) drive Debian's Chromium.
+web=(emscripten)
+test+=("${web[@]}" chromium chromium-driver python3-selenium imagemagick)
 bench=(libbenchmark-dev xvfb xauth)
 fuzz=(clang libclang-rt-14-dev)  # libFuzzer
 
@@ -30,7 +34,8 @@ for purpose in "$@"; do
     --test) packages+=("${test[@]}") ;;
     --bench) packages+=("${bench[@]}") ;;
     --fuzz) packages+=("${fuzz[@]}") ;;
-    *) echo "usage: scripts/setup.sh [--test] [--bench] [--fuzz]" >&2; exit 2 ;;
+    --web) packages+=("${web[@]}") ;;
+    *) echo "usage: scripts/setup.sh [--test] [--bench] [--fuzz] [--web]" >&2; exit 2 ;;
   esac
 done
 

@@ -1,6 +1,6 @@
 #include "app/GameKeys.h"
 
-#ifdef SIJI_HAVE_SDL
+#if defined(SIJI_HAVE_SDL) || defined(SIJI_HAVE_KEYMAP)
 #include <string>
 
 #include "platform/core/GameObject.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#ifdef SIJI_HAVE_SDL
+#if defined(SIJI_HAVE_SDL) || defined(SIJI_HAVE_KEYMAP)
 #include "frontends/sdl/KeyMap.h"
 
 namespace app {

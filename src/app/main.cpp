@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <random>
 #include <string>
 #include <vector>
 
@@ -23,6 +22,7 @@
 
 #ifdef SIJI_HAVE_SDL
 #include "app/GameKeys.h"
+#include "app/GameSeed.h"
 #include "app/WindowScript.h"
 #include "frontends/sdl/SdlFrontEnd.h"
 #endif
@@ -46,17 +46,6 @@ std::filesystem::path AssetsFolder(const app::Options& options) {
     if (std::filesystem::is_directory(installed, ec)) return installed.lexically_normal();
   }
   return SIJI_ASSETS_DIR;
-}
-
-void LogSeed(uint64_t seed) {
-  platform::Log::Info("随机种子 " + std::to_string(seed) + "（用 --seed " + std::to_string(seed) +
-                      " 可重玩此局）");
-}
-
-// 64 bits from the system's entropy source.
-uint64_t EntropySeed() {
-  std::random_device device;
-  return (static_cast<uint64_t>(device()) << 32) ^ device();
 }
 
 }  // namespace
@@ -93,7 +82,7 @@ int main(int argc, char** argv) {
   if (options->dataDir) platform::Files::SetDataFolderOverride(*options->dataDir);
   // Every start deals a new game unless a seed is given; the seed is logged so any game can be
   // played again with --seed.
-  const uint64_t seed = options->seed ? *options->seed : EntropySeed();
+  const uint64_t seed = app::ChooseSeed(options->seed);
   platform::Random::Shared().Seed(seed);
   // Before the scene is built, whose texts are made in it; after the headless log is attached, so
   // a damaged settings file is in its "state" too.
@@ -109,7 +98,7 @@ int main(int argc, char** argv) {
     // Standard output carries the protocol; the log goes to standard error and to "state".
     headless::HeadlessRunner runner(world, options->frameTime);
     app::AddGameAutomation(runner, seed);
-    LogSeed(seed);  // once the runner listens, so the first "state" has it too
+    app::LogSeed(seed);  // once the runner listens, so the first "state" has it too
     chooseLanguage();
     world.LoadSceneNow(scene::kMainScene);
     return runner.Run(std::cin, std::cout);
@@ -145,7 +134,7 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  LogSeed(seed);
+  app::LogSeed(seed);
   config.scene = scene::kMainScene;  // loaded while the window opens
   auto window = sdlfront::SdlFrontEnd::Open(world, std::move(config), error);
   if (!window) {

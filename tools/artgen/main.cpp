@@ -89,16 +89,20 @@ int main(int argc, char** argv) {
               artgen::CardFace(text, suit, value));
     }
   }
-  out.Png("ui/card_back.png", artgen::CardBack(text));
+  const artgen::Canvas cardBack = artgen::CardBack(text);
+  out.Png("ui/card_back.png", cardBack);
   out.Png("ui/panel.png", artgen::Panel());
   out.Png("ui/button.png", artgen::WarmButton());
   out.Png("ui/button_alt.png", artgen::CoolButton());
-  out.Png("ui/table.png", artgen::Table(), artgen::Canvas::PngKind::kIndexed);
+  const artgen::Canvas table = artgen::Table();
+  out.Png("ui/table.png", table, artgen::Canvas::PngKind::kIndexed);
   out.Png("ui/white.png", artgen::White());
-  // The desktop's usual icon sizes, laid out as the hicolor theme keeps them; the window uses one.
+  // The desktop's usual icon sizes, laid out as the hicolor theme keeps them (the window uses one),
+  // and the browser build's home-screen sizes: one icon for the game everywhere.
   for (const int size : {16, 24, 32, 48, 64, 128, 256})
     out.Png("icons/hicolor/" + std::to_string(size) + "x" + std::to_string(size) + "/apps/siji.png",
             artgen::Icon(size));
+  for (const int size : {192, 512}) out.Png("web/icon-" + std::to_string(size) + ".png", artgen::Icon(size));
 
   out.Wav("audio/click_button.wav", artgen::ButtonClick());
   out.Wav("audio/click_card.wav", artgen::CardClick());

@@ -114,6 +114,9 @@ class World {
   // Asks the front end to end the run after this frame.
   void Quit(int exitCode = 0);
   bool quitRequested() const { return quitRequested_; }
+  // Takes a quit request back: for a front end that cannot end the program (a web page) and
+  // has answered the request its own way.
+  void ClearQuit() { quitRequested_ = false; }
   int exitCode() const { return exitCode_; }
 
   // Runs `fn`, catching and logging anything it throws; `what` names the step in the log line.

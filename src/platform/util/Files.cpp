@@ -24,6 +24,11 @@ std::optional<Files::FullDisk>& FullDiskSlot() {
   return slot;
 }
 
+std::function<void(const std::filesystem::path&)>& AfterWriteSlot() {
+  static std::function<void(const std::filesystem::path&)> slot;
+  return slot;
+}
+
 // Says what failed and why; always false. Callers take errno first: building `what` may change it.
 bool Fail(std::string* error, const std::string& what, int code) {
   if (error) *error = what + ": " + std::strerror(code);
@@ -155,6 +160,7 @@ bool Files::WriteAllText(const std::filesystem::path& file, std::string_view tex
     ::fsync(dfd);
     ::close(dfd);
   }
+  if (AfterWriteSlot()) AfterWriteSlot()(file);
   return true;
 }
 
@@ -190,6 +196,10 @@ std::string Files::MoveAside(const std::string& file, std::string* error) {
   }
   if (error) *error = file + ": 备份名称已用完";
   return {};
+}
+
+void Files::SetAfterWrite(std::function<void(const std::filesystem::path&)> listener) {
+  AfterWriteSlot() = std::move(listener);
 }
 
 }  // namespace platform

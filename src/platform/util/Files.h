@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +35,10 @@ class Files {
   // Renames `file` to "<file>.damaged-N" for the smallest N whose name is free, never replacing
   // a file; the new name, or empty when the rename failed (and `error` says why).
   static std::string MoveAside(const std::string& file, std::string* error = nullptr);
+  // Called with the file after every write that succeeded: where the file system keeps files in
+  // memory until told to store them (the browser's), this is where a write is made to last.
+  // Nothing (and a statics reset) calls nothing.
+  static void SetAfterWrite(std::function<void(const std::filesystem::path&)> listener);
 
   // For tests: a disk with `bytesFree` bytes left for what WriteAllText writes. A write that
   // crosses the mark is cut short there and the next one fails with ENOSPC, as the kernel does;

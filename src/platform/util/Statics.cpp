@@ -29,6 +29,7 @@ void Statics::ResetAll() {
   Files::SetDataFolderOverride(std::nullopt);
   Files::SimulateFullDisk(std::nullopt);
   FileLock::SetProvider(FileLock::DesktopProvider());
+  Files::SetAfterWrite(nullptr);
 }
 
 }  // namespace platform
