@@ -8,7 +8,6 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Widgets.h"
 #include "presentation/AudioManager.h"
-#include "presentation/GuideAndMenuTexts.h"
 #include "presentation/LanguageSwitch.h"
 #include "presentation/Slide.h"
 #include "presentation/Texts.h"
@@ -45,14 +44,13 @@ const char* MuteCaption(bool muted) {
 void BuildBackToMenuConfirmation(platform::GameObject& panel,
                                  const platform::Handle<SettingsPanel>& settings) {
   platform::GameObject& confirm = look::SolidPanel(panel, "BackToMenuConfirm", {0, 0}, {820, 880});
-  kit::AddText(kit::Place(confirm, "Question", {0, 150}, {740, 100}), texts::kBackToMenuQuestion, 56, kCream);
+  kit::AddText(kit::Place(confirm, "Question", {0, 150}, {740, 100}), "确定要回到主菜单吗？", 56, kCream);
   settings->confirmNote =
       kit::AddText(kit::Place(confirm, "Note", {0, 50}, {740, 60}), "", 38, kCream).handle<platform::Text>();
-  platform::Button& yes = kit::AddButton(confirm, "Queding", {-190, -120}, {300, 130}, texts::kConfirm);
+  platform::Button& yes = kit::AddButton(confirm, "Queding", {-190, -120}, {300, 130}, "确定");
   platform::OnClick(yes, settings, &SettingsPanel::OnClickConfirmBack, "SettingsPanel.OnClickConfirmBack");
   platform::UsableWhen<&SettingsPanel::CanAnswer>(yes, settings);
-  platform::Button& no =
-      kit::AddButton(confirm, "Quxiao", {190, -120}, {300, 130}, texts::kCancel, "ui/button_alt");
+  platform::Button& no = kit::AddButton(confirm, "Quxiao", {190, -120}, {300, 130}, "取消", "ui/button_alt");
   platform::OnClick(no, settings, &SettingsPanel::OnClickCancelBack, "SettingsPanel.OnClickCancelBack");
   settings->confirm = confirm.handle();
   confirm.SetActive(false);
@@ -113,7 +111,7 @@ void BuildSettings(MainSceneParts& parts) {
   switchObject.AddComponent<Togglescript>().Slider = volume.handle();
 
   platform::Button& back =
-      kit::AddButton(panel, "BackToMenu", {0, -225}, {420, 120}, texts::kBackToMenu, "ui/button_alt");
+      kit::AddButton(panel, "BackToMenu", {0, -225}, {420, 120}, "回到主菜单", "ui/button_alt");
   platform::OnClick(back, parts.settings, &SettingsPanel::OnClickBackToMenu,
                     "SettingsPanel.OnClickBackToMenu");
   settings.backToMenu = back.gameObject().handle();
