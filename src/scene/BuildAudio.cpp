@@ -80,7 +80,7 @@ void BuildSettings(MainSceneParts& parts) {
   parts.settings = settings.handle<SettingsPanel>();
   kit::AddText(kit::Place(panel, "Title", {0, 350}, {700, 100}), "设置", 72, kGold);
 
-  platform::GameObject& switchObject = kit::Place(panel, "SoundToggle", {0, 190}, {300, 110});
+  platform::GameObject& switchObject = kit::Place(panel, "SoundToggle", {0, 215}, {300, 110});
   kit::AddImage(switchObject, "ui/button_alt");
   auto& toggle = switchObject.AddComponent<platform::Toggle>();
   toggle.SetIsOn(muted);
@@ -88,7 +88,7 @@ void BuildSettings(MainSceneParts& parts) {
   platform::GameObject& labelObject = kit::Place(switchObject, "Text", {0, 0}, {300, 110});
   auto& label = kit::AddText(labelObject, MuteCaption(muted), 46, kCream);
 
-  platform::GameObject& volume = kit::Place(panel, "VolumeSlider", {0, -10}, {400, 56});
+  platform::GameObject& volume = kit::Place(panel, "VolumeSlider", {0, 30}, {400, 56});
   // On the slider, so that it hides with it while the sound is muted, leaving no title over nothing.
   kit::AddText(kit::Place(volume, "VolumeTitle", {0, 80}, {500, 50}), "音量", 36, kCream).raycastTarget =
       false;
@@ -111,21 +111,21 @@ void BuildSettings(MainSceneParts& parts) {
   switchObject.AddComponent<Togglescript>().Slider = volume.handle();
 
   platform::Button& back =
-      kit::AddButton(panel, "BackToMenu", {0, -225}, {420, 120}, "回到主菜单", "ui/button_alt");
+      kit::AddButton(panel, "BackToMenu", {0, -220}, {420, 120}, "回到主菜单", "ui/button_alt");
   platform::OnClick(back, parts.settings, &SettingsPanel::OnClickBackToMenu,
                     "SettingsPanel.OnClickBackToMenu");
   settings.backToMenu = back.gameObject().handle();
   if (parts.menuObject) settings.menu = parts.menuObject->handle();
 
-  // Its caption names the language shown, in that language; it sits between the volume buttons
-  // (down to -58) and the way back to the menu (from -165).
+  // Its caption names the language shown, in that language; as tall as the volume buttons, it sits
+  // between them (down to -18) and the way back to the menu (from -160).
   auto& language = panel.AddComponent<LanguageSwitch>();
   platform::Button& languageButton =
-      kit::AddButton(panel, "Language", {0, -110}, {460, 72}, "语言：中文", "ui/button_alt");
+      kit::AddButton(panel, "Language", {0, -90}, {460, 96}, "语言：中文", "ui/button_alt");
   platform::OnClick(languageButton, language.handle<LanguageSwitch>(), &LanguageSwitch::OnClickLanguage,
                     "LanguageSwitch.OnClickLanguage");
 
-  platform::Button& close = kit::AddButton(panel, "Close", {0, -360}, {360, 120}, "关闭");
+  platform::Button& close = kit::AddButton(panel, "Close", {0, -365}, {360, 120}, "关闭");
   platform::OnClick(close, parts.settings, &SettingsPanel::OnClickClose, "SettingsPanel.OnClickClose");
   BuildBackToMenuConfirmation(panel, parts.settings);
 
