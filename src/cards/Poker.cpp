@@ -11,7 +11,6 @@
 #include "platform/util/Log.h"
 #include "platform/util/Random.h"
 #include "play/HandEvaluation.h"
-#include "play/PlayTexts.h"
 #include "play/PokerTable.h"
 #include "play/UIPanel.h"
 #include "presentation/AtRest.h"
@@ -163,7 +162,8 @@ void Poker::PlayEffect(float wait) {
 }
 
 platform::Routine Poker::Playing(float wait) {
-  if (chips) chips->text = play_texts::ChipsAdded(chips_value);
+  // A sign and a number: the same in every language.
+  if (chips) chips->text = "+" + std::to_string(chips_value);
   ShowChips(true);
   UIPanel::Instance()->AddChips(chips_value);
   PlayCue(Cue::Chip);

@@ -6,9 +6,11 @@
 #include "flow/EventHandler.h"
 #include "flow/MonoSingleton.h"
 #include "levels/Jifen.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "play/UIPanel.h"
-#include "presentation/GuideAndMenuTexts.h"
+#include "presentation/TextFit.h"
+#include "presentation/Texts.h"
 
 void RunSummary::OnEnable() {
   EventHandler::GetPointEvent.Subscribe<&RunSummary::OnGetPointEvent>(*this);
@@ -24,15 +26,24 @@ void RunSummary::OnGetPointEvent(int32_t /*total*/) {
   const int64_t points = static_cast<int64_t>(display.mult_value) * display.chips_value;
   if (points <= bestPoints) return;
   bestPoints = static_cast<int32_t>(std::min<int64_t>(points, INT32_MAX));
-  bestHand = display.suit ? display.suit->text : std::string();
+  // Kept in Chinese, the table's key, whatever the language was then: the summary is shown in the
+  // language of its own moment.
+  const std::string shown = display.suit ? display.suit->text : std::string();
+  bestHand = Texts::Retranslate(shown, Texts::Current(), Language::Chinese).value_or(shown);
 }
 
 void RunSummary::Show(int32_t total) {
-  levelText->text = texts::kSummaryLevel + std::to_string(levels->HurdleIndex) + texts::kSummaryScore +
-                    std::to_string(total);
-  bestText->text = std::string(texts::kSummaryBest) +
-                   (bestPoints > 0 ? bestHand + " " + std::to_string(bestPoints) + texts::kSummaryPoints
-                                   : std::string(texts::kSummaryNoPlay));
+  levelText->text =
+      Texts::Tr("到达第 " + std::to_string(levels->HurdleIndex) + " 关 · 积分 " + std::to_string(total));
+  bestText->text =
+      Texts::Tr(bestPoints > 0 ? "最佳一手：" + bestHand + " " + std::to_string(bestPoints) + " 分"
+                               : std::string("最佳一手：无"));
+  FitBest();
+}
+
+void RunSummary::FitBest() {
+  if (bestText)
+    bestText->fontSize = FittingFontSize(bestText->text, bestText->rect().sizeDelta.x, bestFontSize);
 }
 
 void RunSummary::Describe(nlohmann::json& fields) const {

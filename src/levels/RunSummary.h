@@ -22,12 +22,16 @@ class RunSummary : public platform::Component {
   platform::Handle<platform::Text> levelText;
   platform::Handle<platform::Text> bestText;
   int32_t bestPoints = 0;  // the most one play has scored; 0 before any
-  std::string bestHand;    // that play's hand type, as the display named it
+  std::string bestHand;    // that play's hand type, by its Chinese name
+  int bestFontSize = 38;   // the best hand's line at its largest, made smaller for a long name
 
   // A play was scored: the display still holds its hand type, chips and multiplier.
   void OnGetPointEvent(int32_t total);
   // Writes both lines for a game lost with `total` in its last level.
   void Show(int32_t total);
+  // Sizes the best hand's line so that it stays on one line (after a change of language too): an
+  // English hand-type name keeps its Chinese one beside it.
+  void FitBest();
 
   void Describe(nlohmann::json& fields) const override;
 

@@ -12,7 +12,6 @@
 #include "platform/core/GameObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
-#include "play/PlayTexts.h"
 #include "play/PokerTable.h"
 #include "play/UISuit.h"
 #include "presentation/AudioManager.h"
@@ -122,7 +121,10 @@ void UIPanel::ShowForecast(bool shown) {
   const int32_t target = jifenPanel ? jifenPanel->TargetScore : 0;
   const int32_t shortBy = target - (total_value + play.points);
   if (!forecast) return;
-  forecast->text = play_texts::Forecast(play.points, shortBy);
+  const std::string points = std::to_string(play.points);
+  forecast->text =
+      Texts::Tr(shortBy <= 0 ? "预计得分 " + points + " · 达到目标"
+                             : "预计得分 " + points + " · 还差 " + std::to_string(shortBy) + " 分");
   forecast->color = shortBy <= 0 ? reachColor : shortColor;
   forecast->gameObject().SetActive(true);
 }

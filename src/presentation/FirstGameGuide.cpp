@@ -12,7 +12,7 @@
 #include "play/PokerTable.h"
 #include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
-#include "presentation/GuideAndMenuTexts.h"
+#include "presentation/Texts.h"
 #include "records/PlayerSettings.h"
 
 FirstGameGuide::Step FirstGameGuide::StepFor(const Situation& s) {
@@ -25,13 +25,13 @@ FirstGameGuide::Step FirstGameGuide::StepFor(const Situation& s) {
 const char* FirstGameGuide::HintFor(Step step) {
   switch (step) {
     case Step::Buy:
-      return texts::kGuideBuy;
+      return "点商店里的一张牌，把它买进手牌";
     case Step::EndShopping:
-      return texts::kGuideEndShopping;
+      return "买好了，点「结束购买」去出牌";
     case Step::Select:
-      return texts::kGuideSelect;
+      return "点手里的牌选中它们，凑成一手牌型";
     case Step::Play:
-      return texts::kGuidePlay;
+      return "选好了，点「出牌」打出";
     case Step::Hidden:
       break;
   }
@@ -73,7 +73,7 @@ void FirstGameGuide::Show(Step next) {
   mark->gameObject().SetActive(shown);
   if (!shown) return;
   const Place& place = places.at(static_cast<size_t>(next) - 1);
-  hint->text = HintFor(next);
+  hint->text = Texts::Tr(HintFor(next));
   onePlay->gameObject().SetActive(next == Step::Select || next == Step::Play);
   box->anchoredPosition = place.box;
   mark->anchoredPosition = place.mark;

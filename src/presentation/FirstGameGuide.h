@@ -35,7 +35,7 @@ class FirstGameGuide : public platform::Component {
   // The hint for `s`: in the shop, buy until the hand holds a card, then end shopping; in play,
   // select until a card is selected, then play; nothing over the menu or while the game is busy.
   static Step StepFor(const Situation& s);
-  // The text of a step's hint; empty for Hidden.
+  // The text of a step's hint in Chinese, the table's key (Texts::Tr shows it); empty for Hidden.
   static const char* HintFor(Step step);
 
   // Where a step's box and mark sit, chosen in the scene so that the box covers no control.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "cards/Poker.h"
+#include "levels/RunSummary.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/World.h"
 #include "platform/util/Files.h"
@@ -23,6 +24,7 @@ void LanguageSwitch::OnClickLanguage() {
   // The names drawn smaller to stay on one line are sized again for their new words.
   world().ForEachObject([](platform::GameObject& object) {
     if (auto* card = object.GetComponent<Poker>()) card->FitName();
+    if (auto* summary = object.GetComponent<RunSummary>()) summary->FitBest();
   });
   if (const auto& panel = UIPanel::Instance()) panel->FitSuit();
   platform::SettingsFile::Update(SettingsPath(), {{kKey, std::string(Texts::Code(next))}});

@@ -102,8 +102,16 @@ std::optional<std::string> Texts::Retranslate(std::string_view shown, Language f
   const Index& index = TheIndex();
   const auto& by = index.By(from);
   if (const auto found = by.find(shown); found != by.end()) return std::string(Side(*found->second, to));
-  for (const TextPair* pair : index.formats)
-    if (const auto holes = Holes(Side(*pair, from), shown)) return Fill(Side(*pair, to), *holes);
+  for (const TextPair* pair : index.formats) {
+    const auto holes = Holes(Side(*pair, from), shown);
+    if (!holes) continue;
+    // What fills a hole may be a text of the table itself (the best hand's name in the run's
+    // summary): it changes language with the rest. A hole is shorter than `shown`, so this ends.
+    std::vector<std::string> again;
+    for (std::string_view hole : *holes)
+      again.push_back(Retranslate(hole, from, to).value_or(std::string(hole)));
+    return Fill(Side(*pair, to), {again.begin(), again.end()});
+  }
   return std::nullopt;
 }
 

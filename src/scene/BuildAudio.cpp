@@ -8,7 +8,6 @@
 #include "platform/resources/Resources.h"
 #include "platform/ui/Widgets.h"
 #include "presentation/AudioManager.h"
-#include "presentation/GuideAndMenuTexts.h"
 #include "presentation/LanguageSwitch.h"
 #include "presentation/Slide.h"
 #include "presentation/Texts.h"
@@ -45,14 +44,13 @@ const char* MuteCaption(bool muted) {
 void BuildBackToMenuConfirmation(platform::GameObject& panel,
                                  const platform::Handle<SettingsPanel>& settings) {
   platform::GameObject& confirm = look::SolidPanel(panel, "BackToMenuConfirm", {0, 0}, {820, 880});
-  kit::AddText(kit::Place(confirm, "Question", {0, 150}, {740, 100}), texts::kBackToMenuQuestion, 56, kCream);
+  kit::AddText(kit::Place(confirm, "Question", {0, 150}, {740, 100}), "确定要回到主菜单吗？", 56, kCream);
   settings->confirmNote =
       kit::AddText(kit::Place(confirm, "Note", {0, 50}, {740, 60}), "", 38, kCream).handle<platform::Text>();
-  platform::Button& yes = kit::AddButton(confirm, "Queding", {-190, -120}, {300, 130}, texts::kConfirm);
+  platform::Button& yes = kit::AddButton(confirm, "Queding", {-190, -120}, {300, 130}, "确定");
   platform::OnClick(yes, settings, &SettingsPanel::OnClickConfirmBack, "SettingsPanel.OnClickConfirmBack");
   platform::UsableWhen<&SettingsPanel::CanAnswer>(yes, settings);
-  platform::Button& no =
-      kit::AddButton(confirm, "Quxiao", {190, -120}, {300, 130}, texts::kCancel, "ui/button_alt");
+  platform::Button& no = kit::AddButton(confirm, "Quxiao", {190, -120}, {300, 130}, "取消", "ui/button_alt");
   platform::OnClick(no, settings, &SettingsPanel::OnClickCancelBack, "SettingsPanel.OnClickCancelBack");
   settings->confirm = confirm.handle();
   confirm.SetActive(false);
@@ -82,7 +80,7 @@ void BuildSettings(MainSceneParts& parts) {
   parts.settings = settings.handle<SettingsPanel>();
   kit::AddText(kit::Place(panel, "Title", {0, 350}, {700, 100}), "设置", 72, kGold);
 
-  platform::GameObject& switchObject = kit::Place(panel, "SoundToggle", {0, 190}, {300, 110});
+  platform::GameObject& switchObject = kit::Place(panel, "SoundToggle", {0, 215}, {300, 110});
   kit::AddImage(switchObject, "ui/button_alt");
   auto& toggle = switchObject.AddComponent<platform::Toggle>();
   toggle.SetIsOn(muted);
@@ -90,7 +88,7 @@ void BuildSettings(MainSceneParts& parts) {
   platform::GameObject& labelObject = kit::Place(switchObject, "Text", {0, 0}, {300, 110});
   auto& label = kit::AddText(labelObject, MuteCaption(muted), 46, kCream);
 
-  platform::GameObject& volume = kit::Place(panel, "VolumeSlider", {0, -10}, {400, 56});
+  platform::GameObject& volume = kit::Place(panel, "VolumeSlider", {0, 30}, {400, 56});
   // On the slider, so that it hides with it while the sound is muted, leaving no title over nothing.
   kit::AddText(kit::Place(volume, "VolumeTitle", {0, 80}, {500, 50}), "音量", 36, kCream).raycastTarget =
       false;
@@ -113,21 +111,21 @@ void BuildSettings(MainSceneParts& parts) {
   switchObject.AddComponent<Togglescript>().Slider = volume.handle();
 
   platform::Button& back =
-      kit::AddButton(panel, "BackToMenu", {0, -225}, {420, 120}, texts::kBackToMenu, "ui/button_alt");
+      kit::AddButton(panel, "BackToMenu", {0, -220}, {420, 120}, "回到主菜单", "ui/button_alt");
   platform::OnClick(back, parts.settings, &SettingsPanel::OnClickBackToMenu,
                     "SettingsPanel.OnClickBackToMenu");
   settings.backToMenu = back.gameObject().handle();
   if (parts.menuObject) settings.menu = parts.menuObject->handle();
 
-  // Its caption names the language shown, in that language; it sits between the volume buttons
-  // (down to -58) and the way back to the menu (from -165).
+  // Its caption names the language shown, in that language; as tall as the volume buttons, it sits
+  // between them (down to -18) and the way back to the menu (from -160).
   auto& language = panel.AddComponent<LanguageSwitch>();
   platform::Button& languageButton =
-      kit::AddButton(panel, "Language", {0, -110}, {460, 72}, "语言：中文", "ui/button_alt");
+      kit::AddButton(panel, "Language", {0, -90}, {460, 96}, "语言：中文", "ui/button_alt");
   platform::OnClick(languageButton, language.handle<LanguageSwitch>(), &LanguageSwitch::OnClickLanguage,
                     "LanguageSwitch.OnClickLanguage");
 
-  platform::Button& close = kit::AddButton(panel, "Close", {0, -360}, {360, 120}, "关闭");
+  platform::Button& close = kit::AddButton(panel, "Close", {0, -365}, {360, 120}, "关闭");
   platform::OnClick(close, parts.settings, &SettingsPanel::OnClickClose, "SettingsPanel.OnClickClose");
   BuildBackToMenuConfirmation(panel, parts.settings);
 

@@ -1,7 +1,6 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Widgets.h"
 #include "presentation/FirstGameGuide.h"
-#include "presentation/GuideAndMenuTexts.h"
 #include "scene/MainSceneParts.h"
 #include "scene/PlayLayout.h"
 #include "scene/SceneKit.h"
@@ -43,9 +42,9 @@ void BuildGuide(MainSceneParts& parts) {
   kit::AddImage(kit::Place(box, "Edge", {0, 0}, kBoxSize), "ui/panel").raycastTarget = false;
   guide.box = box.rect().handle<platform::RectTransform>();
   guide.hint = Line(box, "Hint", {-90, 35}, "", 40, kGold).handle<platform::Text>();
-  guide.onePlay = Line(box, "OnePlay", {-90, -38}, texts::kGuideOnePlay, 32, kCream).handle<platform::Text>();
-  platform::Button& skip =
-      kit::AddButton(box, "Skip", {320, 0}, {160, 90}, texts::kGuideSkip, "ui/button_alt");
+  guide.onePlay = Line(box, "OnePlay", {-90, -38}, "每关只出一手：这一手的得分要达到目标", 32, kCream)
+                      .handle<platform::Text>();
+  platform::Button& skip = kit::AddButton(box, "Skip", {320, 0}, {160, 90}, "跳过引导", "ui/button_alt");
   skip.gameObject().FindChild("Text")->GetComponent<platform::Text>()->fontSize = 30;
   platform::OnClick(skip, parts.guide, &FirstGameGuide::OnClickSkip, "FirstGameGuide.OnClickSkip");
 

@@ -2,7 +2,6 @@
 #include "platform/core/World.h"
 #include "platform/ui/Widgets.h"
 #include "presentation/AtRest.h"
-#include "presentation/GuideAndMenuTexts.h"
 #include "scene/MainSceneParts.h"
 #include "scene/SceneKit.h"
 
@@ -49,8 +48,8 @@ void BuildMenu(MainSceneParts& parts) {
   menu.help = help.handle<platform::Button>();
 
   // Wired to the leaderboard screen and the settings panel once those are built, over everything.
-  parts.menuLeaderboard = &kit::AddButton(menuObject, "Leaderboard", {0, -320}, {480, 136},
-                                          texts::kMenuLeaderboard, "ui/button_alt");
+  parts.menuLeaderboard =
+      &kit::AddButton(menuObject, "Leaderboard", {0, -320}, {480, 136}, "排行榜", "ui/button_alt");
   parts.menuSettings =
       &kit::AddButton(menuObject, "Settings", {0, -480}, {480, 136}, "设置", "ui/button_alt");
 }

@@ -9,7 +9,7 @@
 #include "play/UIPanel.h"
 #include "presentation/AtRest.h"
 #include "presentation/ButtonSound.h"
-#include "presentation/GuideAndMenuTexts.h"
+#include "presentation/Texts.h"
 #include "records/GameManager.h"
 
 void SettingsPanel::OnEnable() {
@@ -63,9 +63,8 @@ int32_t TotalToStore() {
 
 void SettingsPanel::OnClickBackToMenu() {
   const int32_t total = TotalToStore();
-  confirmNote->text = total > 0
-                          ? texts::kBackToMenuNoteBefore + std::to_string(total) + texts::kBackToMenuNoteAfter
-                          : std::string(texts::kBackToMenuNoteNothing);
+  confirmNote->text = Texts::Tr(total > 0 ? "本关积分 " + std::to_string(total) + " 将记入排行榜"
+                                          : std::string("本关尚无积分，不记入排行榜"));
   confirm->SetActive(true);
   PlayButtonClick();
 }

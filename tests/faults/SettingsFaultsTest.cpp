@@ -70,8 +70,11 @@ TEST_F(SettingsFaultsTest, AFileThatCannotBeReadIsLeftAloneAndTheSwitchStillWork
   automation::GameProcess game({SIJI_EXE, "--headless", "--data-dir", data.string()});
   const Started started = Start(game);
   EXPECT_EQ(started.start, "开始游戏") << "no locale: Chinese";
-  ASSERT_EQ(started.errors.size(), 1u);
-  EXPECT_NE(started.errors[0].find("设置文件无法读取"), std::string::npos) << started.errors[0];
+  // Each part that reads its keys at start (the language, the sound, the guide) says so; nothing
+  // else goes wrong.
+  ASSERT_FALSE(started.errors.empty());
+  for (const std::string& error : started.errors)
+    EXPECT_NE(error.find("设置文件无法读取"), std::string::npos) << error;
 
   game.Do({{"cmd", "click"}, {"handler", "SettingsPanel.OnClickOpen"}});
   game.Do({{"cmd", "click"}, {"handler", "LanguageSwitch.OnClickLanguage"}});

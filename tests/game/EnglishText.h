@@ -1,8 +1,11 @@
 #pragma once
 
+#include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cards/Suit.h"
 #include "play/UIPanel.h"
@@ -43,4 +46,24 @@ inline bool IsEnglishHandTypeName(std::string_view text) {
       return true;
   }
   return false;
+}
+
+// True when `text` holds Chinese beyond the hand-type names shown in English, each after its
+// English words ("Best hand: Pair 兄弟, 40 points" holds none).
+inline bool HasChineseBesideHandTypeNames(std::string text) {
+  std::vector<std::string> names;
+  for (int32_t s = 0; s < static_cast<int32_t>(Suit::None); ++s)
+    names.emplace_back(UIPanel::SuitDisplayName(static_cast<Suit>(s)));
+  // The longest first: one name can hold another ("三兄弟带两姐妹" holds "兄弟").
+  std::sort(names.begin(), names.end(), [](const auto& a, const auto& b) { return a.size() > b.size(); });
+  for (const std::string& name : names) {
+    const std::string tail = " " + name;
+    for (size_t at = text.find(tail); at != std::string::npos; at = text.find(tail, at)) {
+      if (at > 0 && std::isalpha(static_cast<unsigned char>(text[at - 1])))
+        text.erase(at, tail.size());
+      else
+        at += tail.size();
+    }
+  }
+  return HasChinese(text);
 }

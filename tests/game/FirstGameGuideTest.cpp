@@ -13,7 +13,6 @@
 #include "platform/util/Files.h"
 #include "play/PokerTable.h"
 #include "presentation/FirstGameGuide.h"
-#include "presentation/GuideAndMenuTexts.h"
 #include "presentation/Tools.h"
 #include "scene/Scenes.h"
 
@@ -129,7 +128,7 @@ TEST_F(FirstGameGuideTest, AFirstGameIsGuidedControlByControlUntilItsFirstPlayAn
   EXPECT_EQ(Guide()->step, Step::Hidden) << "over the menu";
   StartGameAndBuy();
   EXPECT_EQ(Guide()->step, Step::Buy);
-  EXPECT_EQ(Hint(), texts::kGuideBuy);
+  EXPECT_EQ(Hint(), "点商店里的一张牌，把它买进手牌");
   EXPECT_FALSE(OnePlayShown());
   ExpectNoTapTaken("buy");
 
@@ -138,21 +137,21 @@ TEST_F(FirstGameGuideTest, AFirstGameIsGuidedControlByControlUntilItsFirstPlayAn
   Until([&] { return Idle(); }, "the purchase");
   Step();
   EXPECT_EQ(Guide()->step, Step::EndShopping);
-  EXPECT_EQ(Hint(), texts::kGuideEndShopping);
+  EXPECT_EQ(Hint(), "买好了，点「结束购买」去出牌");
   ExpectNoTapTaken("end shopping");
 
   Button("Shangdian.OnClickEndBuy").Click();
   Until([&] { return Flow().state == State::Play && Idle(); }, "play");
   Step();
   EXPECT_EQ(Guide()->step, Step::Select);
-  EXPECT_EQ(Hint(), texts::kGuideSelect);
+  EXPECT_EQ(Hint(), "点手里的牌选中它们，凑成一手牌型");
   EXPECT_TRUE(OnePlayShown()) << "the line that one play decides the level";
   ExpectNoTapTaken("select");
 
   platform::PointerInput::SendClick(Flow().cardTable->handCards.front()->gameObject(), {});
   Step();
   EXPECT_EQ(Guide()->step, Step::Play);
-  EXPECT_EQ(Hint(), texts::kGuidePlay);
+  EXPECT_EQ(Hint(), "选好了，点「出牌」打出");
   EXPECT_TRUE(OnePlayShown());
   ExpectNoTapTaken("play");
 

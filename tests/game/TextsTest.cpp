@@ -63,6 +63,12 @@ TEST_F(TextsTest, ChineseShowsTheTextsAsWrittenAndEnglishFillsTheFormats) {
       {"任意猪", "Any Pig"},
       {"兄弟", "Pair 兄弟"},
       {"看完一段视频广告，\n就能从头再来一局", "Watch a video ad\nto start a new game"},
+      // Two numbers; and a hand-type name inside a format changes language too.
+      {"预计得分 36 · 还差 14 分", "Forecast 36 · 14 short"},
+      {"预计得分 60 · 达到目标", "Forecast 60 · target met"},
+      {"到达第 3 关 · 积分 120", "Reached level 3 · score 120"},
+      {"最佳一手：三兄弟带两姐妹 120 分", "Best hand: Full house 三兄弟带两姐妹, 120 points"},
+      {"最佳一手：无", "Best hand: none"},
       // Not the table's: numbers and names stay as they are.
       {"42", "42"},
       {"$10/20", "$10/20"},
@@ -85,7 +91,8 @@ TEST_F(TextsTest, ChineseShowsTheTextsAsWrittenAndEnglishFillsTheFormats) {
   // Every line and every format, filled, comes back to its Chinese bytes.
   for (const TextPair& line : TextTable()) {
     std::string zh(line.zh);
-    if (const size_t hole = zh.find("{}"); hole != std::string::npos) zh.replace(hole, 2, "37");
+    for (size_t hole = zh.find("{}"); hole != std::string::npos; hole = zh.find("{}", hole))
+      zh.replace(hole, 2, "37");
     const auto english = Texts::Retranslate(zh, Language::Chinese, Language::English);
     ASSERT_TRUE(english) << zh;
     EXPECT_EQ(Texts::Retranslate(*english, Language::English, Language::Chinese), zh);
@@ -104,6 +111,7 @@ TEST_F(TextsTest, ASwitchRewritesEveryTextOfTheTreeShownOrHiddenAndOnlyThose) {
   platform::Text& best = label("Best", &panel, "最高分：7");
   platform::Text& number = label("Number", &panel, "123");
   platform::Text& other = label("Other", &panel, "不在表里的话");
+  platform::Text& summary = label("Summary", &panel, "最佳一手：兄弟 40 分");
   panel.SetActive(false);
 
   Texts::Switch(*world, Language::English);
@@ -112,6 +120,7 @@ TEST_F(TextsTest, ASwitchRewritesEveryTextOfTheTreeShownOrHiddenAndOnlyThose) {
   EXPECT_EQ(best.text, "Best: 7") << "hidden texts change too, for when they show";
   EXPECT_EQ(number.text, "123");
   EXPECT_EQ(other.text, "不在表里的话");
+  EXPECT_EQ(summary.text, "Best hand: Pair 兄弟, 40 points");
   Texts::Switch(*world, Language::English);
   EXPECT_EQ(start.text, "Start game") << "switching to the language shown changes nothing";
 
@@ -119,6 +128,7 @@ TEST_F(TextsTest, ASwitchRewritesEveryTextOfTheTreeShownOrHiddenAndOnlyThose) {
   EXPECT_EQ(start.text, "开始游戏");
   EXPECT_EQ(best.text, "最高分：7");
   EXPECT_EQ(number.text, "123");
+  EXPECT_EQ(summary.text, "最佳一手：兄弟 40 分");
 }
 
 TEST_F(TextsTest, TheLocaleAsksForChineseUnlessItNamesAnotherLanguage) {

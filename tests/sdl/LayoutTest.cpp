@@ -162,9 +162,18 @@ class EnglishLayoutTest : public LayoutTest {
   EnglishLayoutTest() { language = Language::English; }
 };
 
-const std::set<std::string> kFittedToOneLine = {"Canvas/Scoring/Suit", "Card/Info/Name"};
-// Where another value than the Chinese longest is the longest in English.
-const std::map<std::string, std::string> kLongestInEnglish = {{"Card/Info/Name", "夏鸡"}};
+const std::set<std::string> kFittedToOneLine = {"Canvas/Scoring/Suit", "Card/Info/Name",
+                                                "Canvas/JiesuanLoss/SummaryBest"};
+// Values that may run longer in English than the Chinese longest: measured as well.
+const std::multimap<std::string, std::string> kAlsoInEnglish = {
+    {"Card/Info/Name", "夏鸡"},
+    {"Canvas/Settings/BackToMenuConfirm/Note", "本关尚无积分，不记入排行榜"},
+    {"Canvas/FirstGameGuide/Box/Hint", "点商店里的一张牌，把它买进手牌"},
+    {"Canvas/FirstGameGuide/Box/Hint", "买好了，点「结束购买」去出牌"},
+    {"Canvas/FirstGameGuide/Box/Hint", "选好了，点「出牌」打出"},
+    {"Canvas/Forecast", "预计得分 999999 · 达到目标"},
+    {"Canvas/JiesuanLoss/SummaryBest", "最佳一手：无"},
+};
 
 // Each label's longest text drawn as the window draws it, at the default window (half the canvas)
 // and at a phone's full size: it must stay on one line per line of its own, no wider and no taller
@@ -244,33 +253,36 @@ TEST_F(EnglishLayoutTest, EveryEnglishTextFitsItsBoxAtTheLongestValueItCanTake) 
     const auto* text = o.GetComponent<platform::Text>();
     if (!text) return;
     const std::string path = PathOf(o);
-    auto listed = kLongestInEnglish.find(Key(path));
-    if (listed == kLongestInEnglish.end()) listed = kLongest.find(Key(path));
-    const std::string longest = Texts::Tr(listed != kLongest.end() ? listed->second : text->text);
-    if (longest.empty()) return;  // the Chinese test makes sure every such label is listed
-    int fontSize = text->fontSize;
-    if (kFittedToOneLine.count(Key(path)))
-      fontSize = FittingFontSize(longest, o.rect().sizeDelta.x, fontSize);
-    const bool caption = o.parent() && o.parent()->GetComponent<platform::Button>();
-    const Box box = CanvasBox(o);
-    const float scaleY = box.h() / o.rect().sizeDelta.y;
-    for (const float window : {0.5f, 1.0f}) {
-      TTF_SetFontSize(font, static_cast<int>(std::lround(static_cast<float>(fontSize) * scaleY * window)));
-      const int wrap = static_cast<int>(box.w() * window) / 8 * 8;
-      if (caption || kFittedToOneLine.count(Key(path))) {
-        int w = 0, h = 0;
-        ASSERT_EQ(TTF_SizeUTF8(font, longest.c_str(), &w, &h), 0);
-        EXPECT_LE(w, wrap) << path << ": \"" << longest << "\" wraps at " << window << " of the canvas";
+    const auto listed = kLongest.find(Key(path));
+    std::vector<std::string> values{Texts::Tr(listed != kLongest.end() ? listed->second : text->text)};
+    const auto [also, end] = kAlsoInEnglish.equal_range(Key(path));
+    for (auto it = also; it != end; ++it) values.push_back(Texts::Tr(it->second));
+    for (const std::string& longest : values) {
+      if (longest.empty()) continue;  // the Chinese test makes sure every such label is listed
+      int fontSize = text->fontSize;
+      if (kFittedToOneLine.count(Key(path)))
+        fontSize = FittingFontSize(longest, o.rect().sizeDelta.x, fontSize);
+      const bool caption = o.parent() && o.parent()->GetComponent<platform::Button>();
+      const Box box = CanvasBox(o);
+      const float scaleY = box.h() / o.rect().sizeDelta.y;
+      for (const float window : {0.5f, 1.0f}) {
+        TTF_SetFontSize(font, static_cast<int>(std::lround(static_cast<float>(fontSize) * scaleY * window)));
+        const int wrap = static_cast<int>(box.w() * window) / 8 * 8;
+        if (caption || kFittedToOneLine.count(Key(path))) {
+          int w = 0, h = 0;
+          ASSERT_EQ(TTF_SizeUTF8(font, longest.c_str(), &w, &h), 0);
+          EXPECT_LE(w, wrap) << path << ": \"" << longest << "\" wraps at " << window << " of the canvas";
+        }
+        SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(
+            font, longest.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
+        ASSERT_NE(drawn, nullptr) << TTF_GetError();
+        EXPECT_LE(static_cast<float>(drawn->h), box.h() * window + 1)
+            << path << ": \"" << longest << "\" runs taller than its box at " << window << " of the canvas";
+        EXPECT_LE(drawn->w, std::max(wrap, 1)) << path;
+        SDL_FreeSurface(drawn);
       }
-      SDL_Surface* drawn = TTF_RenderUTF8_Blended_Wrapped(
-          font, longest.c_str(), SDL_Color{255, 255, 255, 255}, static_cast<Uint32>(wrap));
-      ASSERT_NE(drawn, nullptr) << TTF_GetError();
-      EXPECT_LE(static_cast<float>(drawn->h), box.h() * window + 1)
-          << path << ": \"" << longest << "\" runs taller than its box at " << window << " of the canvas";
-      EXPECT_LE(drawn->w, std::max(wrap, 1)) << path;
-      SDL_FreeSurface(drawn);
+      ++measured;
     }
-    ++measured;
   });
   EXPECT_GT(measured, 100);
 }

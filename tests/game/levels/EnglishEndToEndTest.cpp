@@ -25,7 +25,7 @@ class EnglishEndToEndTest : public EndToEndTest {
       for (const json& object : reply["tree"]) {
         if (!object.contains("text")) continue;
         const std::string text = object["text"];
-        if (HasChinese(text) && !IsEnglishHandTypeName(text))
+        if (HasChineseBesideHandTypeNames(text))
           ADD_FAILURE() << "at " << step << ": " << object["path"].get<std::string>() << " reads \"" << text
                         << "\"";
       }
@@ -43,7 +43,8 @@ class EnglishEndToEndTest : public EndToEndTest {
     Seconds(1.5);
   }
 
-  // Ends the shopping, selects `play` and plays it, reading the screen with the cards selected.
+  // Ends the shopping, selects `play` and plays it, reading the screen with the cards selected (the
+  // forecast shows) and while the counting cards show their chips.
   void PlayTheHand(const std::vector<HandCard>& hand, const Play& play, bool endShopping) {
     if (endShopping) {
       Press("Shangdian.OnClickEndBuy");
@@ -55,7 +56,22 @@ class EnglishEndToEndTest : public EndToEndTest {
     const std::string shown = Text(tree, "Canvas/Scoring/Suit");
     EXPECT_TRUE(IsEnglishHandTypeName(shown)) << shown;
     EXPECT_TRUE(shown.ends_with(UIPanel::SuitDisplayName(play.suit))) << shown;
+    EXPECT_TRUE(Shown(tree, "Canvas/Forecast"));
+    EXPECT_TRUE(Text(tree, "Canvas/Forecast").starts_with("Forecast " + std::to_string(play.points) + " · "))
+        << Text(tree, "Canvas/Forecast");
     Press("PokerTable.OnClickPlay");
+    bool chipsSeen = false;
+    for (int frame = 0; frame < 600 && !chipsSeen; ++frame) {
+      Frames(1);
+      const json during = game->Send({{"cmd", "tree"}})["tree"];
+      for (size_t i = 0; i < hand.size(); ++i)
+        if (play.Has(i) && Shown(during, hand[i].path + "/Chips")) {
+          chipsSeen = true;
+          EXPECT_EQ(Text(during, hand[i].path + "/Chips"), "+" + std::to_string(hand[i].card.chips));
+        }
+      if (chipsSeen) Tree();  // read for Chinese like every screen
+    }
+    EXPECT_TRUE(chipsSeen) << "a counting card shows its \"+N\"";
     Seconds(10);
   }
 
@@ -69,10 +85,16 @@ TEST_F(EnglishEndToEndTest, AWholeGameAndEveryPanelShowNoChineseButTheHandTypeNa
   EXPECT_EQ(Text(tree, "Canvas/MenuCanvas/Start/Text"), "Start game") << "the menu is in English";
   Visit("the help", "MenuCanvas.OnClickHelp", "HelpPanel.OnClickClose");
   Visit("the settings from the menu", "SettingsPanel.OnClickOpen", "SettingsPanel.OnClickClose");
+  Visit("the leaderboard from the menu", "Rank.OpenFromMenu", "Rank.ClikBack");
 
   step = "the shop";
   Press("MenuCanvas.OnClickStart");
   Seconds(1.5);
+  tree = Tree();
+  // A fresh data folder: the first game's guide points at the shop.
+  EXPECT_TRUE(Shown(tree, "Canvas/FirstGameGuide/Box"));
+  EXPECT_EQ(Text(tree, "Canvas/FirstGameGuide/Box/Hint"), "Tap a shop card to buy it");
+  EXPECT_EQ(Text(tree, "Canvas/FirstGameGuide/Box/Skip/Text"), "Skip guide");
   Press("Shangdian.OnClickEndBuy");  // with no card in hand: a message
   Frames(1);
   tree = Tree();
@@ -83,6 +105,18 @@ TEST_F(EnglishEndToEndTest, AWholeGameAndEveryPanelShowNoChineseButTheHandTypeNa
   EXPECT_TRUE(Shown(Tree(), offered + "/Info"));
   game->Do({{"cmd", "leave"}, {"path", offered}});
   Visit("the settings in a run", "UIPanel.OnClickExit", "SettingsPanel.OnClickClose");
+  step = "going back to the menu";
+  Press("UIPanel.OnClickExit");
+  Seconds(1.5);
+  tree = Tree();
+  EXPECT_EQ(Text(tree, "Canvas/Settings/BackToMenu/Text"), "Back to menu");
+  Press("SettingsPanel.OnClickBackToMenu");
+  tree = Tree();
+  EXPECT_TRUE(Shown(tree, "Canvas/Settings/BackToMenuConfirm"));
+  EXPECT_EQ(Text(tree, "Canvas/Settings/BackToMenuConfirm/Note"), "Nothing scored: no leaderboard entry");
+  Press("SettingsPanel.OnClickCancelBack");
+  Press("SettingsPanel.OnClickClose");
+  Seconds(1.5);
 
   const std::vector<int32_t> targets{1, 9, 27, 59};
   for (int level = 1; level <= 3; ++level) {
@@ -100,7 +134,16 @@ TEST_F(EnglishEndToEndTest, AWholeGameAndEveryPanelShowNoChineseButTheHandTypeNa
     ASSERT_NO_FATAL_FAILURE(Shop(targets[static_cast<size_t>(level - 1)]));
     if (level == 1) Visit("the hand-type table", "UIPanel.OnClickInfo", "UISuit.OnClickClose");
     const auto hand = Hand(Tree());
-    PlayTheHand(hand, Plays(hand).first, true);
+    if (level == 1) {
+      step = "the guide in play";
+      Press("Shangdian.OnClickEndBuy");
+      Frames(2);
+      tree = Tree();
+      EXPECT_EQ(Text(tree, "Canvas/FirstGameGuide/Box/Hint"), "Tap your cards to make a hand");
+      EXPECT_TRUE(Shown(tree, "Canvas/FirstGameGuide/Box/OnePlay"));
+      step = "level 1";
+    }
+    PlayTheHand(hand, Plays(hand).first, level != 1);
     step = "the upgrade after level " + std::to_string(level);
     ASSERT_NO_FATAL_FAILURE(TakeTheWin());
   }
@@ -124,6 +167,10 @@ TEST_F(EnglishEndToEndTest, AWholeGameAndEveryPanelShowNoChineseButTheHandTypeNa
   step = "the lost game";
   tree = Tree();
   EXPECT_FLOAT_EQ(X(tree, "Canvas/JiesuanLoss"), 0) << "the lost-game panel";
+  EXPECT_TRUE(Text(tree, "Canvas/JiesuanLoss/SummaryLevel").starts_with("Reached level 4 · score "))
+      << Text(tree, "Canvas/JiesuanLoss/SummaryLevel");
+  const std::string best = Text(tree, "Canvas/JiesuanLoss/SummaryBest");
+  EXPECT_TRUE(best.starts_with("Best hand: ") && best.ends_with(" points")) << best;
   Visit("the leaderboard", "JiesuanLoss.OnClickRank", "Rank.ClikBack");
   Visit("the quit question", "JiesuanLoss.OnClickTuichu", "GonggongTanchuang.OnClickQuxiao");
 
@@ -160,6 +207,8 @@ TEST_F(EnglishEndToEndTest, TheLanguageControlSwitchesAtOnceAndIsKeptForTheNextS
   EXPECT_EQ(Text(tree, "Canvas/Jifen/HurdleIndex"), "当前关卡：1") << "formats too";
   EXPECT_EQ(Text(tree, "Canvas/HandBar/PlayTimes"), "出牌次数 4");
   EXPECT_EQ(Text(tree, "Canvas/MenuCanvas/Start/Text"), "开始游戏") << "hidden screens too";
+  EXPECT_EQ(Text(tree, "Canvas/FirstGameGuide/Box/Hint"), "点商店里的一张牌，把它买进手牌")
+      << "the guide's hint";
   EXPECT_TRUE(HasChinese(Text(tree, name))) << "a card's name";
   EXPECT_EQ(FieldsAt(tree, name, "Text")["fontSize"], 34) << "a Chinese name at its own size";
   EXPECT_LT(englishSize, 34) << "an English name drawn smaller to stay on one line";

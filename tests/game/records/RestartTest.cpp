@@ -24,6 +24,8 @@
 #include "play/PokerTable.h"
 #include "play/UIPanel.h"
 #include "presentation/AtRest.h"
+#include "presentation/LanguageSwitch.h"
+#include "presentation/Texts.h"
 #include "presentation/Tools.h"
 #include "scene/Scenes.h"
 
@@ -305,6 +307,18 @@ TEST_F(RestartTest, TheLostGameSumsUpTheLevelReachedTheTotalAndTheBestPlay) {
   const int32_t best = *std::max_element(levelTotals.begin(), levelTotals.end());
   EXPECT_EQ(summary.bestPoints, best);
   EXPECT_FALSE(summary.bestHand.empty());
+  EXPECT_EQ(summary.bestText->text, "最佳一手：" + summary.bestHand + " " + std::to_string(best) + " 分");
+
+  // A change of language rewrites both lines at once, the hand-type name inside the line too.
+  auto* language = world->FindByPath("Canvas/Settings")->GetComponent<LanguageSwitch>();
+  ASSERT_NE(language, nullptr);
+  language->OnClickLanguage();
+  EXPECT_EQ(summary.levelText->text,
+            "Reached level " + std::to_string(level) + " · score " + std::to_string(lost));
+  EXPECT_EQ(summary.bestText->text,
+            "Best hand: " + Texts::Tr(summary.bestHand) + ", " + std::to_string(best) + " points");
+  EXPECT_NE(Texts::Tr(summary.bestHand), summary.bestHand) << "the name has an English line";
+  language->OnClickLanguage();
   EXPECT_EQ(summary.bestText->text, "最佳一手：" + summary.bestHand + " " + std::to_string(best) + " 分");
 }
 
