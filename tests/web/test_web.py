@@ -313,7 +313,7 @@ class OfflineTest(BrowserCase):
 
 def coarse(png, crop=None, size=(27, 48)):
     """The picture shrunk to `size` (after cutting `crop` = (w, h, x, y) out of it), as RGB bytes."""
-    args = ["convert", "png:-"]
+    args = ["/usr/bin/convert", "png:-"]
     if crop:
         args += ["-crop", "%dx%d+%d+%d" % crop, "+repage"]
     args += ["-resize", "%dx%d!" % size, "-depth", "8", "rgb:-"]
@@ -336,8 +336,9 @@ class ScreenshotTest(BrowserCase):
         page.settle(d, 3)
         png = page.canvas_png(d)
         os.makedirs(WEB_SHOTS, exist_ok=True)
-        with open(os.path.join(WEB_SHOTS, name + ".png"), "wb") as f:
-            f.write(png)
+        # Kept at half the backing store's size: the phone's 1170 x 2532 pixels make 2 MB pictures.
+        subprocess.run(["/usr/bin/convert", "png:-", "-resize", "50%", os.path.join(WEB_SHOTS, name + ".png")],
+                       input=png, check=True)
         # The canvas inside the phone's bars.
         w, h = 1170, 2532
         ch = round(w * 1920 / 1080)
@@ -349,7 +350,7 @@ class ScreenshotTest(BrowserCase):
         return diff
 
     def test_main_screens_look_like_the_desktop(self):
-        self.open("?seed=18&stepping=0")
+        self.open("?seed=61&stepping=0")
         d = self.driver
 
         def do(**request):
