@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/GameAutomation.h"
+#include "app/GameSeed.h"
 #include "app/Options.h"
 #include "frontends/headless/HeadlessRunner.h"
 #include "platform/core/World.h"
@@ -22,7 +23,6 @@
 
 #ifdef SIJI_HAVE_SDL
 #include "app/GameKeys.h"
-#include "app/GameSeed.h"
 #include "app/WindowScript.h"
 #include "frontends/sdl/SdlFrontEnd.h"
 #endif
