@@ -32,4 +32,37 @@ class Random {
   uint64_t s_[4]{};
 };
 
+namespace RandomDetail {
+inline uint64_t Rotl(uint64_t x, int k) {
+  return (x << k) | (x >> (64 - k));
+}
+}  // namespace RandomDetail
+
+// In the header so that a run of draws (a shuffle's twenty thousand) keeps the state in registers.
+inline uint64_t Random::Next() {
+  const uint64_t result = RandomDetail::Rotl(s_[1] * 5, 7) * 9;
+  const uint64_t t = s_[1] << 17;
+  s_[2] ^= s_[0];
+  s_[3] ^= s_[1];
+  s_[1] ^= s_[2];
+  s_[0] ^= s_[3];
+  s_[2] ^= t;
+  s_[3] = RandomDetail::Rotl(s_[3], 45);
+  return result;
+}
+
+inline int32_t Random::Range(int32_t minInclusive, int32_t maxExclusive) {
+  if (maxExclusive <= minInclusive) return minInclusive;
+  const uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(maxExclusive) - minInclusive);
+  // The high word of a 64 x 64 product is a draw in [0, span); the low word tells the raw numbers
+  // that would make some results likelier than others (2^64 mod span of them), which are drawn again.
+  __extension__ using Wide = unsigned __int128;
+  Wide product = static_cast<Wide>(Next()) * span;
+  if (static_cast<uint64_t>(product) < span) {
+    const uint64_t biased = (0 - span) % span;
+    while (static_cast<uint64_t>(product) < biased) product = static_cast<Wide>(Next()) * span;
+  }
+  return static_cast<int32_t>(minInclusive + static_cast<int64_t>(product >> 64));
+}
+
 }  // namespace platform
