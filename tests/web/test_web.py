@@ -337,7 +337,7 @@ class ScreenshotTest(BrowserCase):
         png = page.canvas_png(d)
         os.makedirs(WEB_SHOTS, exist_ok=True)
         # Kept at half the backing store's size: the phone's 1170 x 2532 pixels make 2 MB pictures.
-        subprocess.run(["/usr/bin/convert", "png:-", "-resize", "50%", os.path.join(WEB_SHOTS, name + ".png")],
+        subprocess.run(["/usr/bin/convert", "png:-", "-resize", "50%", "-strip", os.path.join(WEB_SHOTS, name + ".png")],
                        input=png, check=True)
         # The canvas inside the phone's bars.
         w, h = 1170, 2532
