@@ -234,8 +234,8 @@ Module.sijiPage = (function () {
     console.warn('排行榜无法保存到浏览器存储，本次的成绩在关闭页面后不会保留: ' + err);
   };
   // Runs `work(done)` holding the lock. Where the page has no Web Locks (an address that is not
-  // a secure context), it runs at once: tabs may then interleave as before.
-  // A lock refused (a sandboxed frame) runs the work unlocked, as without Web Locks: never not at all.
+  // a secure context) or the lock is refused (a sandboxed frame), it runs unlocked rather than not
+  // at all: the game must still load and store, though tabs may then interleave.
   function locked(work) {
     if (!navigator.locks) { work(function () {}); return; }
     var ran = false;
