@@ -64,6 +64,36 @@ LeaderboardFile::Stored LeaderboardFile::Store(const std::string& path, const st
   return Write(path, merged) ? Stored::Yes : Stored::WriteFailed;
 }
 
+LeaderboardFile::Stored LeaderboardFile::MergeCopy(const std::string& path, const std::string& copy) {
+  std::string error;
+  const auto text = platform::Files::ReadAllText(copy, &error);
+  std::error_code ec;
+  if (!text) {
+    platform::Log::Error("排行榜副本无法读取，未合并: " + error);
+    std::filesystem::remove(copy, ec);
+    return Stored::Unreadable;
+  }
+  if (auto scores = platform::ParseIntArray(*text)) {
+    std::filesystem::remove(copy, ec);
+    std::vector<int32_t> merged;
+    return Store(path, *scores, merged);
+  }
+  for (int n = 1; platform::Files::Exists(path + ".damaged-" + std::to_string(n)); ++n) {
+    if (platform::Files::ReadAllText(path + ".damaged-" + std::to_string(n)) == text) {
+      std::filesystem::remove(copy, ec);  // kept already
+      return Stored::Yes;
+    }
+  }
+  const std::string kept = platform::Files::MoveAsideAs(copy, path, &error);
+  if (kept.empty()) {
+    platform::Log::Error("排行榜副本已损坏，且无法另存: " + error);
+    std::filesystem::remove(copy, ec);
+    return Stored::Unreadable;
+  }
+  platform::Log::Error("排行榜副本已损坏，已另存为 " + kept);
+  return Stored::Yes;
+}
+
 void LeaderboardFile::RemoveLeftovers(const std::string& path) {
   if (!FolderExists(path)) return;
   const auto held = Lock(path);

@@ -32,6 +32,13 @@ class LeaderboardFile {
   static Stored Store(const std::string& path, const std::vector<int32_t>& totals,
                       std::vector<int32_t>& merged);
 
+  // Merges `copy`, another copy of the leaderboard beside `path` (the browser's storage as other
+  // tabs left it), into the file at `path` by Store's rule: the scores of both, each once, largest
+  // first; `copy` is gone afterwards. A copy that is not a JSON array of 32-bit integers is kept as
+  // "<path>.damaged-N" (unless one of those already holds its very text) and the file keeps its own
+  // scores; Yes then too. Otherwise Store's result.
+  static Stored MergeCopy(const std::string& path, const std::string& copy);
+
   // Under the lock, removes the temporary files that saves of `path` killed part-way left beside it
   // (a save holds the lock while its temporary file exists, so none of them is a live one) and logs
   // how many went; nothing else is touched.

@@ -21,6 +21,7 @@
 #include "platform/util/Random.h"
 #include "presentation/LanguageSwitch.h"
 #include "presentation/Texts.h"
+#include "records/LeaderboardFile.h"
 #include "scene/Scenes.h"
 
 namespace {
@@ -106,6 +107,16 @@ EMSCRIPTEN_KEEPALIVE void siji_visible(int visible) {
 
 EMSCRIPTEN_KEEPALIVE double siji_drawn_frames() {
   return static_cast<double>(Game().front->drawnFrames());
+}
+
+// The page hands over the leaderboard as the browser's storage holds it now (other tabs write it),
+// copied to `copy` beside this tab's file: merged into it by the save rule, `copy` then gone.
+// 1 when the merged file was written (or a damaged copy kept aside).
+EMSCRIPTEN_KEEPALIVE int siji_merge_stored(const char* copy) {
+  return LeaderboardFile::MergeCopy(LeaderboardFile::DefaultPath(), copy ? copy : "") ==
+                 LeaderboardFile::Stored::Yes
+             ? 1
+             : 0;
 }
 
 }  // extern "C"

@@ -275,6 +275,57 @@ TEST_F(LeaderboardTest, ASaveMergesIntoTheFileAsItIsWhenTheLockIsTaken) {
   EXPECT_EQ(store.scoreList, (std::vector<int32_t>{50, 30, 7}));
 }
 
+// The browser merges the stored copy other tabs left into its own file before storing it.
+TEST_F(LeaderboardTest, ACopyFromElsewhereMergesByTheSaveRuleAndADamagedOneIsKeptAside) {
+  struct MergeCase {
+    const char* name;
+    std::optional<std::string> ours;
+    std::string copy;
+    std::string after;
+  };
+  const std::vector<MergeCase> cases = {
+      {"both hold scores", "[50,7]", "[30,7]", "[50,30,7]"},
+      {"no file of our own", std::nullopt, "[9,2]", "[9,2]"},
+      {"a hand-edited copy", "[5]", " [ 3 , 9 ] ", "[9,5,3]"},
+      {"an empty copy", "[5,1]", "[]", "[5,1]"},
+  };
+  int n = 0;
+  for (const MergeCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    FreshRun("merge" + std::to_string(++n));
+    if (c.ours) Write("leaderboard.json", *c.ours);
+    Write("leaderboard.json.incoming", c.copy);
+    EXPECT_EQ(LeaderboardFile::MergeCopy(File().string(), File("leaderboard.json.incoming").string()),
+              LeaderboardFile::Stored::Yes);
+    EXPECT_EQ(Read(), c.after);
+    EXPECT_FALSE(platform::Files::Exists(File("leaderboard.json.incoming")));
+  }
+
+  FreshRun("merge-damaged");
+  Write("leaderboard.json", "[5]");
+  Write("leaderboard.json.damaged-1", "kept earlier");
+  for (int again = 0; again < 2; ++again) {
+    SCOPED_TRACE(again);
+    Write("leaderboard.json.incoming", "[7, 8,");
+    EXPECT_EQ(LeaderboardFile::MergeCopy(File().string(), File("leaderboard.json.incoming").string()),
+              LeaderboardFile::Stored::Yes);
+    EXPECT_EQ(Read(), "[5]");
+    EXPECT_EQ(Read("leaderboard.json.damaged-1"), "kept earlier");
+    EXPECT_EQ(Read("leaderboard.json.damaged-2"), "[7, 8,");
+    EXPECT_FALSE(platform::Files::Exists(File("leaderboard.json.damaged-3"))) << "the same text is kept once";
+    EXPECT_FALSE(platform::Files::Exists(File("leaderboard.json.incoming")));
+  }
+
+  // Our own file damaged: it goes aside as a save would put it, and the copy's scores are stored.
+  FreshRun("merge-ours-damaged");
+  Write("leaderboard.json", "null");
+  Write("leaderboard.json.incoming", "[4]");
+  EXPECT_EQ(LeaderboardFile::MergeCopy(File().string(), File("leaderboard.json.incoming").string()),
+            LeaderboardFile::Stored::Yes);
+  EXPECT_EQ(Read(), "[4]");
+  EXPECT_EQ(Read("leaderboard.json.damaged-1"), "null");
+}
+
 TEST_F(LeaderboardTest, TotalsThatCouldNotBeStoredAreStoredByTheNextSave) {
   fs::create_directories(File());  // a folder in the file's place: unreadable
   GameManager& store = AddStore();

@@ -158,3 +158,51 @@ def step(driver, seconds):
     """Moves the game's clock on through the protocol, as the headless tests do."""
     reply = send(driver, {"cmd": "step", "seconds": seconds})
     assert reply["ok"], reply
+
+
+def lose_a_game(driver):
+    """Plays from the menu to a lost game through the protocol (buy one card, play it, take the
+    upgrade, next level, until no upgrade is offered: the level was not won); the lost game's total."""
+    def ok(request):
+        return send(driver, request).get("ok", False)
+
+    assert ok({"cmd": "click", "handler": "MenuCanvas.OnClickStart"})
+    step(driver, 2)
+    for _ in range(6):
+        if not ok({"cmd": "click", "path": "Canvas/Shangdian/Poker/ButtonBuy"}):
+            break
+        step(driver, 1)
+        ok({"cmd": "click", "handler": "Shangdian.OnClickEndBuy"})
+        step(driver, 1)
+        ok({"cmd": "tap", "path": "Canvas/Shoupaiqu/Poker"})
+        ok({"cmd": "click", "handler": "PokerTable.OnClickPlay"})
+        step(driver, 10)
+        if not ok({"cmd": "click", "path": "Canvas/Paishengji/Poker/ButtonUp"}):
+            break
+        step(driver, 3)
+        ok({"cmd": "click", "handler": "JiesuanWin.OnClickNext"})
+        step(driver, 4)
+    assert send(driver, {"cmd": "where", "handler": "JiesuanLoss.OnClickRestart"}).get("ok"), "the game was not lost"
+    return fields(driver, "UIPanel")["total_value"]
+
+
+def stored_leaderboard(driver):
+    """The leaderboard as the browser's storage holds it now (not this tab's copy), or None."""
+    text = driver.execute_async_script("""
+        var done = arguments[arguments.length - 1];
+        var open = indexedDB.open('/siji');
+        open.onerror = function () { done('no storage'); };
+        open.onsuccess = function () {
+          var get = open.result.transaction(['FILE_DATA'], 'readonly').objectStore('FILE_DATA')
+              .get('/siji/leaderboard.json');
+          get.onsuccess = function () {
+            done(get.result ? new TextDecoder().decode(get.result.contents) : null);
+            open.result.close();
+          };
+          get.onerror = function () { done('unreadable'); };
+        };""")
+    return None if text is None else json.loads(text)
+
+
+def best_shown(driver):
+    return [t for t in texts(driver) if t.startswith("最高分")]

@@ -280,6 +280,65 @@ class GameTest(BrowserCase):
         self.assertIn("最高分：0", page.texts(d))
 
 
+class TwoTabsTest(BrowserCase):
+    """Two tabs of one browser share one storage, as two windows share a data folder."""
+
+    def stored_by_now(self):
+        page.wait_for(self.driver, "siji.storedWrites() >= 0")
+
+    def test_two_tabs_keep_every_score_and_show_the_best(self):
+        d = self.driver
+        # Both open (and both read the empty storage) before either stores a score.
+        self.open("?seed=1")
+        first = d.current_window_handle
+        d.switch_to.new_window("tab")
+        self.open("?seed=2")
+        second = d.current_window_handle
+        d.switch_to.window(first)
+        one = page.lose_a_game(d)
+        self.stored_by_now()
+        self.assertEqual(page.stored_leaderboard(d), [one])
+        d.switch_to.window(second)
+        two = page.lose_a_game(d)
+        self.stored_by_now()
+        self.assertNotEqual(one, two, "the seeds must lose with different totals")
+        both = sorted([one, two], reverse=True)
+        self.assertEqual(page.stored_leaderboard(d), both)
+        self.assertEqual(d.execute_script("return FS.readFile('/siji/leaderboard.json', {encoding: 'utf8'})"),
+                         json.dumps(both, separators=(",", ":")))
+        # The first tab is told: its own copy holds the second tab's score without a reload.
+        d.switch_to.window(first)
+        page.wait_for(d, "FS.readFile('/siji/leaderboard.json', {encoding: 'utf8'}) === '%s'"
+                      % json.dumps(both, separators=(",", ":")))
+        for handle in (first, second):
+            d.switch_to.window(handle)
+            self.open()
+            self.assertEqual(page.best_shown(d), ["最高分：%d" % both[0]])
+        self.assertEqual(page.console_errors(d), [])
+
+    def test_a_damaged_stored_file_another_tab_left_is_kept_aside(self):
+        d = self.driver
+        self.open("?seed=1")
+        first = d.current_window_handle
+        d.switch_to.new_window("tab")
+        self.open()
+        # After the first tab has read the storage, the second stores a damaged leaderboard and a
+        # damaged file it kept earlier, which the first tab has never seen.
+        d.execute_script("FS.writeFile('/siji/leaderboard.json.damaged-1', 'kept by the other tab');"
+                         "FS.writeFile('/siji/leaderboard.json', '[7, 8,'); Module.sijiPage.flush();")
+        self.stored_by_now()
+        d.switch_to.window(first)
+        one = page.lose_a_game(d)
+        self.stored_by_now()
+        self.assertEqual(page.stored_leaderboard(d), [one])
+        self.open()
+        kept = sorted(n for n in d.execute_script("return FS.readdir('/siji')") if ".damaged-" in n)
+        self.assertEqual(kept, ["leaderboard.json.damaged-1", "leaderboard.json.damaged-2"])
+        read = "return FS.readFile('/siji/leaderboard.json.damaged-%d', {encoding: 'utf8'})"
+        self.assertEqual(d.execute_script(read % 1), "kept by the other tab")
+        self.assertEqual(d.execute_script(read % 2), "[7, 8,")
+
+
 class RefusedStorageTest(BrowserCase):
     def test_refused_storage_logs_one_line_and_the_game_plays(self):
         d = self.driver

@@ -185,9 +185,13 @@ int Files::RemoveLeftoverTemporaries(const std::filesystem::path& file) {
 }
 
 std::string Files::MoveAside(const std::string& file, std::string* error) {
+  return MoveAsideAs(file, file, error);
+}
+
+std::string Files::MoveAsideAs(const std::string& file, const std::string& base, std::string* error) {
   // RENAME_NOREPLACE makes "is the name free" and "take it" one step, so nothing kept earlier is lost.
   for (int n = 1; n <= 1000; ++n) {
-    const std::string target = file + ".damaged-" + std::to_string(n);
+    const std::string target = base + ".damaged-" + std::to_string(n);
     if (::renameat2(AT_FDCWD, file.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) return target;
     if (errno != EEXIST) {
       if (error) *error = file + ": " + std::strerror(errno);

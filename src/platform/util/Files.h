@@ -35,6 +35,10 @@ class Files {
   // Renames `file` to "<file>.damaged-N" for the smallest N whose name is free, never replacing
   // a file; the new name, or empty when the rename failed (and `error` says why).
   static std::string MoveAside(const std::string& file, std::string* error = nullptr);
+  // As MoveAside, but renames `file` to "<base>.damaged-N": a copy of `base` that came from
+  // elsewhere is kept beside it under the names its own damaged versions get. Both lie in one folder.
+  static std::string MoveAsideAs(const std::string& file, const std::string& base,
+                                 std::string* error = nullptr);
   // Called with the file after every write that succeeded: where the file system keeps files in
   // memory until told to store them (the browser's), this is where a write is made to last.
   // Nothing (and a statics reset) calls nothing.

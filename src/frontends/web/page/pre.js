@@ -219,24 +219,114 @@ Module.sijiPage = (function () {
   };
   page.audioState = function () { return audio.ctx ? audio.ctx.state : 'locked'; };
 
-  // Persistent storage: the data folder lives in IndexedDB; each write is stored at once, one
-  // store at a time. A refusal (private mode, quota) is said once; the game plays on.
-  var store = { busy: false, again: false, refused: false, stored: 0 };
+  // Persistent storage: the data folder lives in IndexedDB, which every tab of this site shares
+  // while each holds its own copy of the folder in memory. A store, one at a time, takes the
+  // 'siji-storage' lock (every tab's stores wait for each other), merges the leaderboard as the
+  // storage holds it now into this tab's file (the game's own rule, in the module), then stores
+  // the folder in one transaction, whole or not at all, and tells the other tabs, which merge it
+  // into their copies. A refusal (private mode, quota) is said once; the game plays on.
+  var LEADERBOARD = '/siji/leaderboard.json', INCOMING = '/siji/leaderboard.json.incoming';
+  var store = { busy: false, again: false, refused: false, stored: 0, merging: false, live: false };
+  var channel = typeof BroadcastChannel === 'function' ? new BroadcastChannel('siji-storage') : null;
   page.storageRefused = function (err) {
     if (store.refused) return;
     store.refused = true;
     console.warn('排行榜无法保存到浏览器存储，本次的成绩在关闭页面后不会保留: ' + err);
   };
+  // Runs `work(done)` holding the lock. Where the page has no Web Locks (an address that is not
+  // a secure context) or the lock is refused (a sandboxed frame), it runs unlocked rather than not
+  // at all: the game must still load and store, though tabs may then interleave.
+  function locked(work) {
+    if (!navigator.locks) { work(function () {}); return; }
+    var ran = false;
+    navigator.locks.request('siji-storage', function () {
+      ran = true;
+      return new Promise(function (resolve) { work(resolve); });
+    }).catch(function (e) {
+      if (ran) return;
+      console.warn('存储锁无法取得，本次存取不加锁: ' + e);
+      work(function () {});
+    });
+  }
+  // Reads the storage as it is now: the files other tabs stored that this tab has not got are
+  // copied in (storing the folder would otherwise remove them: a kept damaged file, settings),
+  // then the leaderboard is merged into this tab's file by the module (the game's own rule). The
+  // file writes this makes are stored by the caller, not from inside.
+  function mergeStored(then) {
+    IDBFS.getDB('/siji', function (err, db) {
+      if (err || !store.live) { then(); return; }
+      var leaderboard = null, missing = [];
+      try {
+        var files = db.transaction([IDBFS.DB_STORE_NAME], 'readonly').objectStore(IDBFS.DB_STORE_NAME);
+        files.getAllKeys().onsuccess = function (e) {
+          e.target.result.forEach(function (key) {
+            if (key === LEADERBOARD || key.indexOf('/siji/') !== 0 || FS.analyzePath(key).exists) return;
+            files.get(key).onsuccess = function (got) {
+              var entry = got.target.result;
+              if (entry && entry.contents && FS.isFile(entry.mode)) missing.push([key, entry]);
+            };
+          });
+        };
+        files.get(LEADERBOARD).onsuccess = function (e) {
+          if (e.target.result && e.target.result.contents) leaderboard = e.target.result.contents;
+        };
+        files.transaction.oncomplete = function () { adopt(leaderboard, missing); then(); };
+        files.transaction.onerror = function (e) { e.preventDefault(); then(); };
+      } catch (e) {
+        then();
+      }
+    });
+  }
+  function adopt(leaderboard, missing) {
+    store.merging = true;
+    try {
+      missing.forEach(function (m) {
+        IDBFS.storeLocalEntry(m[0], m[1], function (err) { if (err) console.warn('无法取回 ' + m[0] + ': ' + err); });
+      });
+      if (leaderboard) {
+        FS.writeFile(INCOMING, leaderboard);
+        Module.ccall('siji_merge_stored', 'number', ['string'], [INCOMING]);
+      }
+    } catch (e) {
+      console.warn('排行榜无法与其他页面合并: ' + e);
+    }
+    store.merging = false;
+  }
   page.flush = function () {
-    if (store.refused) return;
+    if (store.refused || store.merging) return;
     if (store.busy) { store.again = true; return; }
     store.busy = true;
-    FS.syncfs(false, function (err) {
-      store.busy = false;
-      if (err) page.storageRefused(err); else store.stored++;
-      if (store.again) { store.again = false; page.flush(); }
+    locked(function (done) {
+      mergeStored(function () {
+        FS.syncfs(false, function (err) {
+          done();
+          store.busy = false;
+          if (err) page.storageRefused(err);
+          else {
+            store.stored++;
+            if (channel) channel.postMessage('stored');
+          }
+          if (store.again) { store.again = false; page.flush(); }
+        });
+      });
     });
   };
+  // Another tab stored: this tab's copy takes its scores, so what it shows next is the newest.
+  page.refresh = function () {
+    // A store under way merges whatever the other tab stored before it: it waits for the lock.
+    if (store.refused || !store.live || store.busy) return;
+    store.busy = true;
+    locked(function (done) {
+      mergeStored(function () {
+        done();
+        store.busy = false;
+        if (store.again) { store.again = false; page.flush(); }
+      });
+    });
+  };
+  if (channel) channel.onmessage = function () { page.refresh(); };
+  page.locked = locked;
+  page.storageLive = function () { store.live = true; };
   page.restart = function () {
     if (store.busy || store.again) { setTimeout(page.restart, 20); return; }
     location.reload();
@@ -256,15 +346,20 @@ Module.preRun.push(function () {
     return;
   }
   addRunDependency('siji-storage');
-  FS.syncfs(true, function (err) {
-    if (err) Module.sijiPage.storageRefused(err);
-    removeRunDependency('siji-storage');
+  // Under the lock, so a store another tab is making lands wholly before this tab reads.
+  Module.sijiPage.locked(function (done) {
+    FS.syncfs(true, function (err) {
+      done();
+      if (err) Module.sijiPage.storageRefused(err);
+      removeRunDependency('siji-storage');
+    });
   });
 });
 
 // Called by main once the scene is loaded: the page sizes the surface and starts listening.
 Module.sijiReady = function () {
   var page = Module.sijiPage, canvas = Module.canvas, holder = canvas.parentElement;
+  page.storageLive();
   function layout() {
     var box = holder.getBoundingClientRect();
     var style = getComputedStyle(holder);
