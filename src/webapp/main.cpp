@@ -1,6 +1,6 @@
 // The browser build's entry: joins the scene, the web front end and the headless protocol, and
-// hands the page a few C functions (siji_*) to call. One thread: the start-up the desktop spreads
-// over helper threads runs in line here, before the first animation frame.
+// hands the page a few C functions (siji_*) to call. One thread, as on the desktop: the start-up
+// runs in line, before the first animation frame.
 #include <emscripten.h>
 
 #include <memory>
