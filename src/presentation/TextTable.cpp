@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "presentation/HelpPanel.h"
+
 namespace {
 
 // One line per text: the Chinese as the game shows it, then the English. A "{}" is filled in by the
@@ -18,23 +20,7 @@ constexpr TextPair kLines[] = {
     {"开始游戏", "Start game"},
     {"玩法说明", "How to play"},
     {"返回", "Back"},
-    {"开局有$10。商店每次摆出三张牌，\n"
-     "点选一张再按“购买”，放入手牌。\n"
-     "买牌至少要有$3，手牌最多六张；\n"
-     "“刷新”花$1换一批，选中手牌可卖出。\n"
-     "\n"
-     "买好后按“结束购买”，点选手牌出牌。\n"
-     "牌型定下筹码和倍率，计分的牌再各\n"
-     "加上自己的筹码：得分＝筹码×倍率。\n"
-     "出牌前可弃牌三次，弃掉的牌不补。\n"
-     "\n"
-     "出牌后立即结算：达到目标分就过关，\n"
-     "金钱变为$20，还能升级一张牌，\n"
-     "它以后每关都多给筹码；\n"
-     "不到目标分，游戏结束，成绩入榜。\n"
-     "\n"
-     "商店里的“提现”每关可用一次，\n"
-     "把剩下的出牌次数换成金钱。",
+    {kHelpText,
      "You start with $10. The shop shows three cards: tap one, then “Buy” to put it in your hand. "
      "Buying needs $3 or more; the hand holds six. “Refresh” costs $1 for a new set; a selected "
      "hand card can be sold.\n"
