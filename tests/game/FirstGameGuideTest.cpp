@@ -6,7 +6,7 @@
 #include "cards/Poker.h"
 #include "flow/FlowManager.h"
 #include "flow/MenuCanvas.h"
-#include "game/GameFixture.h"
+#include "game/MainSceneTest.h"
 #include "levels/Shangdian.h"
 #include "platform/ui/Pointer.h"
 #include "platform/ui/RectTransform.h"
@@ -42,18 +42,8 @@ TEST(FirstGameGuideSteps, EachSituationPointsAtTheControlToUseNext) {
 }
 
 // The Main scene as a process starts it, over one data folder for the whole test.
-class FirstGameGuideTest : public GameTest {
+class FirstGameGuideTest : public MainSceneTest {
  protected:
-  void StartProcess() {
-    world.reset();
-    platform::Statics::ResetAll();
-    platform::Files::SetDataFolderOverride(scratch / "data");
-    platform::Resources::SetRoot(SIJI_ASSETS_DIR);
-    world = std::make_unique<platform::World>();
-    scene::RegisterScenes(*world);
-    world->LoadSceneNow(scene::kMainScene);
-    Step(2);
-  }
   FlowManager& Flow() { return *FlowManager::Instance(); }
   bool Idle() { return !Tools::Instance()->IsMoving(); }
   template <class Pred>
@@ -123,7 +113,7 @@ class FirstGameGuideTest : public GameTest {
 };
 
 TEST_F(FirstGameGuideTest, AFirstGameIsGuidedControlByControlUntilItsFirstPlayAndNeverAgain) {
-  StartProcess();
+  StartMainScene();
   ASSERT_NE(Guide(), nullptr);
   EXPECT_EQ(Guide()->step, Step::Hidden) << "over the menu";
   StartGameAndBuy();
@@ -161,7 +151,7 @@ TEST_F(FirstGameGuideTest, AFirstGameIsGuidedControlByControlUntilItsFirstPlayAn
   Until([&] { return !GuideObject().activeSelf(); }, "the scored play");
   EXPECT_EQ(StoredGuide(), "done");
 
-  StartProcess();
+  StartMainScene();
   EXPECT_FALSE(GuideObject().activeSelf());
   StartGameAndBuy();
   EXPECT_FALSE(GuideObject().activeSelf()) << "not in the second game";
@@ -169,7 +159,7 @@ TEST_F(FirstGameGuideTest, AFirstGameIsGuidedControlByControlUntilItsFirstPlayAn
 }
 
 TEST_F(FirstGameGuideTest, SkippedItGoesAtOnceAndStaysAwayThroughReloadsAndRestarts) {
-  StartProcess();
+  StartMainScene();
   StartGameAndBuy();
   ASSERT_EQ(Guide()->step, Step::Buy);
   Button("FirstGameGuide.OnClickSkip").Click();
@@ -187,14 +177,14 @@ TEST_F(FirstGameGuideTest, SkippedItGoesAtOnceAndStaysAwayThroughReloadsAndResta
   ASSERT_TRUE(Flow().menuCanvas->gameObject().activeSelf());
   EXPECT_FALSE(world->FindByPath("Canvas/FirstGameGuide")->activeSelf());
 
-  StartProcess();
+  StartMainScene();
   StartGameAndBuy();
   EXPECT_FALSE(GuideObject().activeSelf());
   EXPECT_EQ(StoredGuide(), "skipped");
 }
 
 TEST_F(FirstGameGuideTest, AGameLeftBeforeItsFirstPlayIsGuidedAgainNextTime) {
-  StartProcess();
+  StartMainScene();
   StartGameAndBuy();
   Button("UIPanel.OnClickExit").Click();
   Step();

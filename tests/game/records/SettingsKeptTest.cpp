@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "game/GameFixture.h"
+#include "game/MainSceneTest.h"
 #include "platform/audio/Audio.h"
 #include "platform/ui/Widgets.h"
 #include "platform/util/Files.h"
@@ -15,18 +15,8 @@ namespace {
 
 // The Main scene started in a fresh process state, as a player starts the game, over the same data
 // folder each time.
-class SettingsKeptTest : public GameTest {
+class SettingsKeptTest : public MainSceneTest {
  protected:
-  void StartGame() {
-    world.reset();
-    platform::Statics::ResetAll();
-    platform::Files::SetDataFolderOverride(scratch / "data");
-    platform::Resources::SetRoot(SIJI_ASSETS_DIR);
-    world = std::make_unique<platform::World>();
-    scene::RegisterScenes(*world);
-    world->LoadSceneNow(scene::kMainScene);
-    Step(2);
-  }
   template <class T>
   T& At(const std::string& path) {
     platform::GameObject* o = world->FindByPath(path);
@@ -51,7 +41,7 @@ class SettingsKeptTest : public GameTest {
 TEST_F(SettingsKeptTest, VolumeAndMuteAreStoredWhenThePanelClosesAndAppliedAtTheNextStart) {
   // Another part's key, there before: it must survive every save.
   ASSERT_TRUE(platform::Files::WriteAllText(DataFile("settings.json"), R"({"window":{"x":5}})"));
-  StartGame();
+  StartMainScene();
   EXPECT_EQ(MasterDecibels(), 0) << "nothing stored yet: full level";
   Button("SettingsPanel.OnClickOpen").Click();
   for (int i = 0; i < 3; ++i) Button("SettingsPanel.OnClickLouder").Click();  // already full
@@ -59,7 +49,7 @@ TEST_F(SettingsKeptTest, VolumeAndMuteAreStoredWhenThePanelClosesAndAppliedAtThe
   Button("SettingsPanel.OnClickClose").Click();
   EXPECT_EQ(Stored(), (nlohmann::json{{"window", {{"x", 5}}}, {"volume", 0.7}, {"muted", false}}));
 
-  StartGame();
+  StartMainScene();
   EXPECT_NEAR(MasterDecibels(), 20 * std::log10(0.7f), 1e-3) << "applied at start";
   EXPECT_NEAR(At<platform::Slider>("Canvas/Settings/VolumeSlider").value(), 0.7f, 1e-4);
   Button("SettingsPanel.OnClickOpen").Click();
@@ -68,7 +58,7 @@ TEST_F(SettingsKeptTest, VolumeAndMuteAreStoredWhenThePanelClosesAndAppliedAtThe
   EXPECT_EQ(Stored()["muted"], true);
   EXPECT_EQ(Stored()["volume"], 0.7) << "the level to come back to is kept while muted";
 
-  StartGame();
+  StartMainScene();
   EXPECT_EQ(MasterDecibels(), -80) << "muted at start";
   EXPECT_TRUE(At<platform::Toggle>("Canvas/Settings/SoundToggle").isOn());
   EXPECT_EQ(At<platform::Text>("Canvas/Settings/SoundToggle/Text").text, "声音：关");
@@ -80,7 +70,7 @@ TEST_F(SettingsKeptTest, VolumeAndMuteAreStoredWhenThePanelClosesAndAppliedAtThe
 
 TEST_F(SettingsKeptTest, ADamagedFileIsSetAsideAndTheGameStartsWithDefaults) {
   ASSERT_TRUE(platform::Files::WriteAllText(DataFile("settings.json"), R"({"volume": 0.2, "muted": tr)"));
-  StartGame();
+  StartMainScene();
   EXPECT_EQ(MasterDecibels(), 0);
   EXPECT_FALSE(At<platform::Toggle>("Canvas/Settings/SoundToggle").isOn());
   EXPECT_EQ(platform::Files::ReadAllText(DataFile("settings.json.damaged-1")),
